@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/dialog_template.h"
+
+namespace platform {
+
+// What a page hears from its controls.
+enum class Notify {
+    TextChanged,       // an edit's text changed, also when the page set it
+    FocusLost,         // an edit lost the keyboard focus
+    SelectionChanged,  // the user picked a drop-down entry (never for a selection set by code)
+    Clicked,           // the user clicked a button or check box (never for a tick set by code)
+};
+
+// One open page, its controls addressed by template id. Texts are UTF-8.
+class Dialog {
+public:
+    virtual ~Dialog() = default;
+
+    virtual int TemplateId() const = 0;
+    virtual bool HasControl(int id) const = 0;
+
+    virtual void SetCaption(std::string_view text) = 0;
+    virtual std::string Caption() const = 0;
+
+    virtual void SetText(int id, std::string_view text) = 0;
+    virtual std::string Text(int id) const = 0;
+    // Limits what the user can type, in characters; text set by the page is shown whole.
+    virtual void SetTextLimit(int id, int characters) = 0;
+    virtual void SetPasswordMask(int id, bool masked) = 0;
+    // Puts the caret at a character position with an empty selection.
+    virtual void SetCaret(int id, int position) = 0;
+    virtual void SetTextColour(int id, std::uint32_t rgb) = 0;
+    // What a screen reader announces for a control that has no text of its own.
+    virtual void SetAccessibleName(int id, std::string_view name) = 0;
+
+    virtual void Enable(int id, bool enabled) = 0;
+    virtual bool IsEnabled(int id) const = 0;
+    virtual void Show(int id, bool shown) = 0;
+    virtual bool IsShown(int id) const = 0;
+
+    virtual void ClearEntries(int id) = 0;
+    virtual void AddEntry(int id, std::string_view text) = 0;
+    // -1 selects nothing; an index past the end selects nothing too.
+    virtual void SelectEntry(int id, int index) = 0;
+    virtual int SelectedEntry(int id) const = 0;
+    virtual int EntryCount(int id) const = 0;
+    virtual std::string EntryText(int id, int index) const = 0;
+
+    virtual void SetTicked(int id, bool ticked) = 0;
+    virtual bool IsTicked(int id) const = 0;
+
+    // Pixels, relative to the page's client area.
+    virtual Rect Geometry(int id) const = 0;
+    virtual void SetGeometry(int id, Rect pixels) = 0;
+
+    virtual void SetSmallIcon(int iconGroupId) = 0;
+    // Shows image resource imageId in a picture area; 0 leaves the area without an image.
+    virtual void SetPicture(int id, int imageId) = 0;
+    virtual void Repaint() = 0;
+
+    // Ends the page; the host's RunPage returns result.
+    virtual void End(int result) = 0;
+};
+
+}  // namespace platform

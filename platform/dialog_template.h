@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace platform {
+
+enum class ControlKind {
+    GroupBox,
+    Label,
+    Edit,
+    DropDown,          // drop-down list, no typing
+    EditableDropDown,  // drop-down whose text can also be typed
+    Button,
+    CheckBox,
+    RadioButton,
+    EtchedFrame,
+    Picture,           // an image area; its rectangle is in pixels, not dialog units
+};
+
+// Initial style bits of a control in a template.
+enum Style : std::uint32_t {
+    kStyleNone = 0,
+    kHidden = 1u << 0,
+    kDisabled = 1u << 1,
+    kPassword = 1u << 2,
+    kDigitsOnly = 1u << 3,
+    kDefaultButton = 1u << 4,
+    kCentred = 1u << 5,
+};
+
+struct Rect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    friend bool operator==(const Rect&, const Rect&) = default;
+};
+
+struct ControlTemplate {
+    int id = 0;  // 0 for decoration nobody addresses
+    ControlKind kind = ControlKind::Label;
+    Rect rect;   // dialog units (pixels for ControlKind::Picture)
+    std::uint32_t style = kStyleNone;
+    std::string_view text = {};  // placeholder; pages set every visible text
+};
+
+struct DialogTemplate {
+    int id = 0;
+    int width = 0;   // dialog units
+    int height = 0;  // dialog units
+    std::string_view font = "Ms Shell Dlg";
+    int pointSize = 8;
+    std::span<const ControlTemplate> controls;
+};
+
+}  // namespace platform

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/headless/headless_dialog.h"
+#include "platform/host.h"
+
+namespace platform {
+
+// The host in memory, answering from a script: a test sets the clock, the language and
+// the current directory, queues folder-picker answers, and reads the message boxes and
+// trace lines afterwards.
+class HeadlessHost final : public Host {
+public:
+    struct Message {
+        int ownerTemplateId = 0;
+        MessageKind kind = MessageKind::Warning;
+        std::string caption;
+        std::string text;
+    };
+    // Plays the user's part on a page that RunPage opened; it must end the page.
+    using Driver = std::function<void(HeadlessDialog&)>;
+
+    // Opens a page for a test to drive step by step.
+    std::unique_ptr<HeadlessDialog> Open(const DialogTemplate& dialogTemplate, Page& page);
+    void SetDriver(Driver driver) { driver_ = std::move(driver); }
+
+    // Host
+    int RunPage(const DialogTemplate& dialogTemplate, Page& page) override;
+    void ShowMessage(Dialog& owner, MessageKind kind, std::string_view caption,
+                     std::string_view text) override;
+    std::optional<std::string> PickFolder(Dialog& owner) override;
+    void StartTimer(Dialog& dialog, int timerId, int periodMs) override;
+    void StopTimer(Dialog& dialog, int timerId) override;
+    LocalDateTime Now() const override { return now_; }
+    int LocalHourAtEpoch() const override { return localHourAtEpoch_; }
+    std::uint16_t SystemLanguageId() const override { return languageId_; }
+    std::optional<std::string> CurrentDirectory() const override { return currentDirectory_; }
+    void Trace(std::string_view line) override { traceLines_.emplace_back(line); }
+
+    // The script.
+    void SetNow(const LocalDateTime& now) { now_ = now; }
+    void SetLocalHourAtEpoch(int hour) { localHourAtEpoch_ = hour; }
+    void SetSystemLanguageId(std::uint16_t id) { languageId_ = id; }
+    void SetCurrentDirectory(std::optional<std::string> directory) { currentDirectory_ = std::move(directory); }
+    void QueueFolderAnswer(std::optional<std::string> answer) { folderAnswers_.push_back(std::move(answer)); }
+
+    // What happened.
+    const std::vector<Message>& Messages() const { return messages_; }
+    void ClearMessages() { messages_.clear(); }
+    const std::vector<std::string>& TraceLines() const { return traceLines_; }
+    void ClearTrace() { traceLines_.clear(); }
+    int FolderPickerCalls() const { return folderPickerCalls_; }
+    bool IsTimerRunning(const Dialog& dialog, int timerId) const;
+    int RunningTimerCount() const { return static_cast<int>(timers_.size()); }
+    int MaxPageDepth() const { return maxDepth_; }
+
+private:
+    Driver driver_;
+    LocalDateTime now_{};
+    int localHourAtEpoch_ = 0;
+    std::uint16_t languageId_ = kLanguageIdEnglishUs;
+    std::optional<std::string> currentDirectory_ = std::string("/tmp");
+    std::deque<std::optional<std::string>> folderAnswers_;
+    std::vector<Message> messages_;
+    std::vector<std::string> traceLines_;
+    std::set<std::pair<const Dialog*, int>> timers_;
+    int folderPickerCalls_ = 0;
+    int depth_ = 0;
+    int maxDepth_ = 0;
+};
+
+}  // namespace platform

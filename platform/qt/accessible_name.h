@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+#include <span>
+
+namespace platform::qt {
+
+// A visible text on the page and where it stands (pixels, client area).
+struct PlacedText {
+    QRect rect;
+    QString text;
+};
+
+// The name a screen reader should announce for a control without a text of its
+// own: the nearest label to its left on the same row, else the title of the
+// smallest group box around it, else nothing. Labels without a letter or digit
+// (":" and "/" between clock fields) name nothing.
+QString DerivedAccessibleName(const QRect& control, std::span<const PlacedText> labels,
+                              std::span<const PlacedText> groupBoxes);
+
+}  // namespace platform::qt

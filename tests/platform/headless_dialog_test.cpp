@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/headless/headless_host.h"
+
+namespace {
+
+using platform::ControlKind;
+using platform::Notify;
+
+constexpr int kEdit = 10;
+constexpr int kDigits = 11;
+constexpr int kList = 12;
+constexpr int kButton = 13;
+constexpr int kCheck = 14;
+constexpr int kDisabledButton = 15;
+
+constexpr std::array<platform::ControlTemplate, 6> kControls{{
+    {kEdit, ControlKind::Edit, {5, 5, 60, 12}},
+    {kDigits, ControlKind::Edit, {5, 20, 60, 12}, platform::kDigitsOnly},
+    {kList, ControlKind::DropDown, {5, 35, 60, 40}},
+    {kButton, ControlKind::Button, {5, 50, 40, 14}, platform::kDefaultButton},
+    {kCheck, ControlKind::CheckBox, {5, 65, 40, 10}},
+    {kDisabledButton, ControlKind::Button, {50, 50, 40, 14}, platform::kDisabled},
+}};
+constexpr platform::DialogTemplate kTemplate{900, 120, 90, "Ms Shell Dlg", 8, kControls};
+
+struct Heard {
+    int id;
+    Notify notify;
+    friend bool operator==(const Heard&, const Heard&) = default;
+};
+
+class RecordingPage final : public platform::Page {
+public:
+    void OnInit(platform::Dialog& dialog) override
+    {
+        dialog.SetText(kEdit, "start");
+        dialog.AddEntry(kList, "a");
+        dialog.AddEntry(kList, "b");
+        dialog.SelectEntry(kList, 1);
+        dialog.SetTicked(kCheck, true);
+    }
+    void OnCommand(platform::Dialog&, int id, Notify notify) override { heard.push_back({id, notify}); }
+    void OnClose(platform::Dialog& dialog) override { dialog.End(7); }
+
+    std::vector<Heard> heard;
+};
+
+class HeadlessDialogTest : public ::testing::Test {
+protected:
+    platform::HeadlessHost host;
+    RecordingPage page;
+    std::unique_ptr<platform::HeadlessDialog> dialog = host.Open(kTemplate, page);
+};
+
+TEST_F(HeadlessDialogTest, TextChangesAreHeardWhoeverMakesThem)
+{
+    EXPECT_EQ(page.heard, (std::vector<Heard>{{kEdit, Notify::TextChanged}}));
+    page.heard.clear();
+    dialog->SetText(kEdit, "by page");
+    EXPECT_TRUE(dialog->TypeText(kEdit, "by user"));
+    dialog->SetText(kEdit, "by user");  // unchanged text raises nothing
+    EXPECT_TRUE(dialog->LoseFocus(kEdit));
+    EXPECT_EQ(page.heard, (std::vector<Heard>{{kEdit, Notify::TextChanged},
+                                              {kEdit, Notify::TextChanged},
+                                              {kEdit, Notify::FocusLost}}));
+}
+
+TEST_F(HeadlessDialogTest, SelectionsAndTicksAreHeardOnlyFromTheUser)
+{
+    page.heard.clear();
+    dialog->SelectEntry(kList, 0);
+    dialog->SetTicked(kCheck, false);
+    EXPECT_TRUE(page.heard.empty());
+
+    EXPECT_TRUE(dialog->Pick(kList, 1));
+    EXPECT_TRUE(dialog->Click(kCheck));
+    EXPECT_EQ(page.heard, (std::vector<Heard>{{kList, Notify::SelectionChanged}, {kCheck, Notify::Clicked}}));
+    EXPECT_EQ(dialog->SelectedEntry(kList), 1);
+    EXPECT_TRUE(dialog->IsTicked(kCheck));
+}
+
+TEST_F(HeadlessDialogTest, DisabledOrHiddenControlsTakeNoInput)
+{
+    page.heard.clear();
+    EXPECT_FALSE(dialog->Click(kDisabledButton));
+    dialog->Show(kEdit, false);
+    EXPECT_FALSE(dialog->TypeText(kEdit, "x"));
+    EXPECT_FALSE(dialog->Pick(kList, 5));
+    EXPECT_TRUE(page.heard.empty());
+}
+
+TEST_F(HeadlessDialogTest, TextLimitBindsTheUserButNotThePage)
+{
+    dialog->SetTextLimit(kEdit, 3);
+    dialog->TypeText(kEdit, "年月日时");
+    EXPECT_EQ(dialog->Text(kEdit), "年月日");
+    dialog->SetText(kEdit, "longer than three");
+    EXPECT_EQ(dialog->Text(kEdit), "longer than three");
+}
+
+TEST_F(HeadlessDialogTest, DigitsOnlyEditRefusesOtherText)
+{
+    EXPECT_FALSE(dialog->TypeText(kDigits, "12a"));
+    EXPECT_TRUE(dialog->TypeText(kDigits, "123"));
+    EXPECT_EQ(dialog->Text(kDigits), "123");
+}
+
+TEST_F(HeadlessDialogTest, SelectingPastTheEndSelectsNothing)
+{
+    dialog->SelectEntry(kList, 2);
+    EXPECT_EQ(dialog->SelectedEntry(kList), -1);
+    EXPECT_EQ(dialog->Text(kList), "");
+}
+
+TEST_F(HeadlessDialogTest, EscapeKeepsThePageAndCloseAsksIt)
+{
+    dialog->PressEscape();
+    EXPECT_FALSE(dialog->IsEnded());
+    dialog->Close();
+    EXPECT_TRUE(dialog->IsEnded());
+    EXPECT_EQ(dialog->Result(), 7);
+}
+
+TEST_F(HeadlessDialogTest, EnterClicksTheDefaultButton)
+{
+    page.heard.clear();
+    EXPECT_TRUE(dialog->PressEnter());
+    EXPECT_EQ(page.heard, (std::vector<Heard>{{kButton, Notify::Clicked}}));
+}
+
+TEST(HeadlessHostTest, RunPageRefusesAPageTheDriverLeavesOpen)
+{
+    platform::HeadlessHost host;
+    RecordingPage page;
+    host.SetDriver([](platform::HeadlessDialog&) {});
+    EXPECT_THROW(host.RunPage(kTemplate, page), std::logic_error);
+    host.SetDriver([](platform::HeadlessDialog& dialog) { dialog.Close(); });
+    EXPECT_EQ(host.RunPage(kTemplate, page), 7);
+}
+
+TEST(HeadlessHostTest, FolderPickerAnswersFromItsQueueThenCancels)
+{
+    platform::HeadlessHost host;
+    RecordingPage page;
+    auto dialog = host.Open(kTemplate, page);
+    host.QueueFolderAnswer(std::string("/media/card"));
+    EXPECT_EQ(host.PickFolder(*dialog), "/media/card");
+    EXPECT_EQ(host.PickFolder(*dialog), std::nullopt);
+    EXPECT_EQ(host.FolderPickerCalls(), 2);
+}
+
+}  // namespace
