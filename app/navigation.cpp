@@ -2,6 +2,8 @@
 
 #include "app/main_page.h"
 #include "app/page_id.h"
+#include "camera/camera_page.h"
+#include "resources/templates/camera_page_template.h"
 #include "resources/templates/main_page_template.h"
 
 namespace {
@@ -12,12 +14,18 @@ PageId RunMainPage(AppState& state, platform::Host& host)
     return static_cast<PageId>(host.RunPage(main_page::Template(), page));
 }
 
+PageId RunCameraSetupPage(AppState& state, platform::Host& host)
+{
+    DlgCamSetup page(state, host);
+    return static_cast<PageId>(host.RunPage(camera_page::Template(state.CameraLayoutId), page));
+}
+
 PageId RunPage(PageId pageId, AppState& state, platform::Host& host)
 {
     switch (pageId) {
     case PageId::Main: return RunMainPage(state, host);
-    // The settings pages are not built yet; their buttons lead back to the main page.
-    case PageId::CameraSetup:
+    case PageId::CameraSetup: return RunCameraSetupPage(state, host);
+    // The wireless pages are not built yet; their button leads back to the main page.
     case PageId::Wireless: return PageId::Main;
     case PageId::Exit: break;
     }

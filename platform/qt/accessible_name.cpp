@@ -18,27 +18,34 @@ bool SameRow(const QRect& a, const QRect& b)
            (otherCentre >= a.top() && otherCentre <= a.bottom());
 }
 
+// The smallest group box around a rectangle's centre, if any.
+const PlacedText* EnclosingGroup(const QRect& rect, std::span<const PlacedText> groupBoxes)
+{
+    const auto area = [](const QRect& r) { return qint64{r.width()} * r.height(); };
+    const PlacedText* smallest = nullptr;
+    for (const PlacedText& group : groupBoxes) {
+        if (!group.rect.contains(rect.center())) continue;
+        if (!smallest || area(group.rect) < area(smallest->rect)) smallest = &group;
+    }
+    return smallest;
+}
+
 }  // namespace
 
 QString DerivedAccessibleName(const QRect& control, std::span<const PlacedText> labels,
                               std::span<const PlacedText> groupBoxes)
 {
+    // A label in another group box describes something else.
+    const PlacedText* group = EnclosingGroup(control, groupBoxes);
     const PlacedText* nearestLabel = nullptr;
     for (const PlacedText& label : labels) {
         if (!Names(label.text) || label.rect.center().x() >= control.left() ||
-            !SameRow(label.rect, control))
+            !SameRow(label.rect, control) || EnclosingGroup(label.rect, groupBoxes) != group)
             continue;
         if (!nearestLabel || label.rect.right() > nearestLabel->rect.right()) nearestLabel = &label;
     }
     if (nearestLabel) return nearestLabel->text.simplified();
-
-    const PlacedText* smallestGroup = nullptr;
-    for (const PlacedText& group : groupBoxes) {
-        if (!Names(group.text) || !group.rect.contains(control.center())) continue;
-        const auto area = [](const QRect& r) { return qint64{r.width()} * r.height(); };
-        if (!smallestGroup || area(group.rect) < area(smallestGroup->rect)) smallestGroup = &group;
-    }
-    return smallestGroup ? smallestGroup->text.simplified() : QString();
+    return group && Names(group->text) ? group->text.simplified() : QString();
 }
 
 }  // namespace platform::qt

@@ -13,8 +13,8 @@ struct PlacedText {
 };
 
 // The name a screen reader should announce for a control without a text of its
-// own: the nearest label to its left on the same row, else the title of the
-// smallest group box around it, else nothing. Labels without a letter or digit
+// own: the nearest label to its left on the same row within the same group box,
+// else the title of the smallest group box around it, else nothing. Labels without a letter or digit
 // (":" and "/" between clock fields) name nothing.
 QString DerivedAccessibleName(const QRect& control, std::span<const PlacedText> labels,
                               std::span<const PlacedText> groupBoxes);

@@ -10,6 +10,7 @@
 #include "platform/dialog_template.h"
 #include "platform/page.h"
 #include "platform/qt/dialog_units.h"
+#include "platform/qt/typing_validator.h"
 
 namespace platform::qt {
 
@@ -70,7 +71,7 @@ public:
 
 public slots:
     // Escape does nothing on a page.
-    void reject() override {}
+    void reject() override { QDialog::reject(); }
 
 protected:
     // The title bar's close and Alt+F4: the page decides whether it ends.
@@ -82,6 +83,7 @@ private:
         int id = 0;
         ControlKind kind = ControlKind::Label;
         QWidget* widget = nullptr;
+        TypingValidator* validator = nullptr;  // edits and editable drop-downs
         bool namedByPage = false;
     };
 

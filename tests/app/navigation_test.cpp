@@ -24,6 +24,7 @@ TEST(NavigationTest, GoingBackAndForthNeitherNestsNorGrows)
     constexpr int kTransitions = 100'000;
     AppState state;
     platform::HeadlessHost host;
+    host.SetCurrentDirectory("/nonexistent/trailcam-navigation-test");  // the camera page only reads
     int opened = 0;
     long residentAfterWarmUp = 0;
     host.SetDriver([&](platform::HeadlessDialog& dialog) {

@@ -1,0 +1,504 @@
+#include "platform/qt/qt_dialog.h"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFile>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QRadioButton>
+#include <QScreen>
+#include <array>
+
+#include "platform/qt/accessible_name.h"
+#include "platform/qt/control_factory.h"
+#include "platform/qt/typing_validator.h"
+
+namespace platform::qt {
+namespace {
+
+QString FromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+bool IsDropDown(ControlKind kind)
+{
+    return kind == ControlKind::DropDown || kind == ControlKind::EditableDropDown;
+}
+
+bool IsTickable(ControlKind kind)
+{
+    return kind == ControlKind::CheckBox || kind == ControlKind::RadioButton;
+}
+
+// Kinds whose own text names them to a screen reader (Qt announces it by itself).
+bool NamesItself(ControlKind kind)
+{
+    return kind == ControlKind::Label || kind == ControlKind::GroupBox ||
+           kind == ControlKind::Button || IsTickable(kind);
+}
+
+QLineEdit* LineEditOf(ControlKind kind, QWidget* widget)
+{
+    if (kind == ControlKind::Edit) return static_cast<QLineEdit*>(widget);
+    if (kind == ControlKind::EditableDropDown) return static_cast<QComboBox*>(widget)->lineEdit();
+    return nullptr;
+}
+
+QString ShownText(ControlKind kind, const QWidget& widget)
+{
+    switch (kind) {
+    case ControlKind::Label:
+        return static_cast<const QLabel&>(widget).text();
+    case ControlKind::GroupBox:
+        return static_cast<const QGroupBox&>(widget).title();
+    case ControlKind::Button:
+    case ControlKind::CheckBox:
+    case ControlKind::RadioButton:
+        return static_cast<const QAbstractButton&>(widget).text();
+    case ControlKind::Edit:
+        return static_cast<const QLineEdit&>(widget).text();
+    case ControlKind::DropDown:
+    case ControlKind::EditableDropDown:
+        return static_cast<const QComboBox&>(widget).currentText();
+    case ControlKind::EtchedFrame:
+    case ControlKind::Picture:
+        break;
+    }
+    return {};
+}
+
+}  // namespace
+
+QtDialog::QtDialog(const DialogTemplate& dialogTemplate, Page& page)
+    : templateId_(dialogTemplate.id), page_(page)
+{
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFont(DialogFont(dialogTemplate));
+    units_ = MeasureDialogUnits(font());
+    setFixedSize(HorizontalPixels(dialogTemplate.width, units_),
+                 VerticalPixels(dialogTemplate.height, units_));
+
+    controls_.reserve(dialogTemplate.controls.size());
+    for (const ControlTemplate& controlTemplate : dialogTemplate.controls) AddControl(controlTemplate);
+    // Surrounding decoration goes beneath whatever it surrounds, whatever the template order.
+    for (const Control& control : controls_) {
+        if (control.kind == ControlKind::GroupBox || control.kind == ControlKind::EtchedFrame)
+            control.widget->lower();
+    }
+    RenameUnlabelledControls();
+}
+
+QtDialog::~QtDialog()
+{
+    // Nothing reaches the page from here on, not even a focus change while the controls go.
+    ended_ = true;
+    for (const Control& control : controls_) delete control.widget;
+}
+
+void QtDialog::AddControl(const ControlTemplate& controlTemplate)
+{
+    Control control{controlTemplate.id, controlTemplate.kind,
+                    CreateControl(controlTemplate, units_, *this)};
+    if (QLineEdit* edit = LineEditOf(control.kind, control.widget)) {
+        auto* validator = new TypingValidator((controlTemplate.style & kDigitsOnly) != 0, edit);
+        validator->Remember(edit->text());
+        connect(edit, &QLineEdit::textChanged, validator,
+                [validator, edit] { validator->Remember(edit->text()); });
+        edit->setValidator(validator);
+        control.validator = validator;
+    }
+    if (control.id != 0) WireNotifications(control);
+    controls_.push_back(control);
+}
+
+void QtDialog::WireNotifications(const Control& control)
+{
+    const int id = control.id;
+    switch (control.kind) {
+    case ControlKind::Edit:
+        connect(static_cast<QLineEdit*>(control.widget), &QLineEdit::textChanged, this,
+                [this, id] { Deliver(id, Notify::TextChanged); });
+        control.widget->installEventFilter(this);
+        break;
+    case ControlKind::DropDown:
+    case ControlKind::EditableDropDown:
+        connect(static_cast<QComboBox*>(control.widget), &QComboBox::currentIndexChanged, this,
+                [this, id] { Deliver(id, Notify::SelectionChanged); });
+        break;
+    case ControlKind::Button:
+    case ControlKind::CheckBox:
+        connect(static_cast<QAbstractButton*>(control.widget), &QAbstractButton::clicked, this,
+                [this, id] { Deliver(id, Notify::Clicked); });
+        break;
+    case ControlKind::RadioButton: {
+        QWidget* radio = control.widget;
+        connect(static_cast<QAbstractButton*>(radio), &QAbstractButton::clicked, this,
+                [this, id, radio] {
+                    PickRadio(*radio);
+                    Deliver(id, Notify::Clicked);
+                });
+        break;
+    }
+    case ControlKind::GroupBox:
+    case ControlKind::Label:
+    case ControlKind::EtchedFrame:
+    case ControlKind::Picture:
+        break;
+    }
+}
+
+void QtDialog::Deliver(int id, Notify notify)
+{
+    if (!ended_) page_.OnCommand(*this, id, notify);
+}
+
+// The user's pick of a radio button unticks the page's other radio buttons.
+void QtDialog::PickRadio(QWidget& picked)
+{
+    for (const Control& control : controls_) {
+        if (control.kind == ControlKind::RadioButton)
+            static_cast<QAbstractButton*>(control.widget)->setChecked(control.widget == &picked);
+    }
+}
+
+void QtDialog::RenameUnlabelledControls()
+{
+    std::vector<PlacedText> labels;
+    std::vector<PlacedText> groupBoxes;
+    for (const Control& control : controls_) {
+        if (control.widget->isHidden()) continue;
+        const PlacedText placed{control.widget->geometry(), ShownText(control.kind, *control.widget)};
+        if (control.kind == ControlKind::Label) labels.push_back(placed);
+        if (control.kind == ControlKind::GroupBox) groupBoxes.push_back(placed);
+    }
+    for (const Control& control : controls_) {
+        if (control.namedByPage) continue;
+        QString name;
+        if (!NamesItself(control.kind) || ShownText(control.kind, *control.widget).isEmpty())
+            name = DerivedAccessibleName(control.widget->geometry(), labels, groupBoxes);
+        if (control.widget->accessibleName() != name) control.widget->setAccessibleName(name);
+    }
+}
+
+QtDialog::Control* QtDialog::Find(int id)
+{
+    if (id == 0) return nullptr;
+    for (Control& control : controls_) {
+        if (control.id == id) return &control;
+    }
+    return nullptr;
+}
+
+const QtDialog::Control* QtDialog::Find(int id) const
+{
+    return const_cast<QtDialog*>(this)->Find(id);
+}
+
+int QtDialog::Run()
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    move(screen.center() - rect().center());
+    if (ended_) return result_;
+    show();
+    QEventLoop loop;
+    loop_ = &loop;
+    // A handler may have ended the page while it was being shown.
+    if (!ended_) loop.exec(QEventLoop::DialogExec);
+    loop_ = nullptr;
+    return result_;
+}
+
+void QtDialog::End(int result)
+{
+    result_ = result;
+    ended_ = true;
+    for (const auto& [timerId, timer] : timers_) timer->stop();
+    hide();
+    if (loop_) loop_->exit();
+}
+
+void QtDialog::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    if (!ended_) page_.OnClose(*this);
+}
+
+bool QtDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    // A context menu of the edit takes the focus only for a moment.
+    if (event->type() == QEvent::FocusOut &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+        for (const Control& control : controls_) {
+            if (control.widget == watched) Deliver(control.id, Notify::FocusLost);
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void QtDialog::StartTimer(int timerId, int periodMs)
+{
+    QTimer*& timer = timers_[timerId];
+    if (!timer) {
+        timer = new QTimer(this);
+        connect(timer, &QTimer::timeout, this, [this, timerId] {
+            if (!ended_) page_.OnTimer(*this, timerId);
+        });
+    }
+    timer->start(periodMs);
+}
+
+void QtDialog::StopTimer(int timerId)
+{
+    // Stopped, not deleted: the page may stop a timer from inside its own tick.
+    if (auto found = timers_.find(timerId); found != timers_.end()) found->second->stop();
+}
+
+bool QtDialog::HasControl(int id) const
+{
+    return Find(id) != nullptr;
+}
+
+void QtDialog::SetCaption(std::string_view text)
+{
+    setWindowTitle(FromUtf8(text));
+}
+
+std::string QtDialog::Caption() const
+{
+    return windowTitle().toStdString();
+}
+
+void QtDialog::SetText(int id, std::string_view text)
+{
+    Control* control = Find(id);
+    if (!control) return;
+    switch (control->kind) {
+    case ControlKind::Label:
+        static_cast<QLabel*>(control->widget)->setText(DisplayText(text));
+        break;
+    case ControlKind::GroupBox:
+        static_cast<QGroupBox*>(control->widget)->setTitle(DisplayText(text));
+        break;
+    case ControlKind::Button:
+    case ControlKind::CheckBox:
+    case ControlKind::RadioButton:
+        static_cast<QAbstractButton*>(control->widget)->setText(DisplayText(text));
+        break;
+    case ControlKind::Edit:
+    case ControlKind::EditableDropDown: {
+        // Told first, so that the validator lets the page's text through whole.
+        const QString shown = FromUtf8(text);
+        control->validator->Remember(shown);
+        LineEditOf(control->kind, control->widget)->setText(shown);
+        return;
+    }
+    case ControlKind::DropDown:
+    case ControlKind::EtchedFrame:
+    case ControlKind::Picture:
+        return;
+    }
+    RenameUnlabelledControls();
+}
+
+std::string QtDialog::Text(int id) const
+{
+    const Control* control = Find(id);
+    return control ? ShownText(control->kind, *control->widget).toStdString() : std::string();
+}
+
+void QtDialog::SetTextLimit(int id, int characters)
+{
+    Control* control = Find(id);
+    if (control && control->validator)
+        control->validator->SetLimit(characters > 0 ? std::optional<int>(characters) : std::nullopt);
+}
+
+void QtDialog::SetPasswordMask(int id, bool masked)
+{
+    Control* control = Find(id);
+    if (control && control->kind == ControlKind::Edit)
+        SetMasked(*static_cast<QLineEdit*>(control->widget), masked);
+}
+
+void QtDialog::SetCaret(int id, int position)
+{
+    Control* control = Find(id);
+    if (!control) return;
+    if (QLineEdit* edit = LineEditOf(control->kind, control->widget)) {
+        edit->deselect();
+        edit->setCursorPosition(position);
+    }
+}
+
+void QtDialog::SetTextColour(int id, std::uint32_t rgb)
+{
+    Control* control = Find(id);
+    if (!control) return;
+    const QColor colour((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+    QPalette palette = control->widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::ButtonText, colour);
+    palette.setColor(QPalette::Text, colour);
+    control->widget->setPalette(palette);
+}
+
+void QtDialog::SetAccessibleName(int id, std::string_view name)
+{
+    Control* control = Find(id);
+    if (!control) return;
+    control->namedByPage = true;
+    control->widget->setAccessibleName(FromUtf8(name));
+}
+
+void QtDialog::Enable(int id, bool enabled)
+{
+    if (Control* control = Find(id)) control->widget->setEnabled(enabled);
+}
+
+bool QtDialog::IsEnabled(int id) const
+{
+    const Control* control = Find(id);
+    return control && control->widget->isEnabledTo(this);
+}
+
+void QtDialog::Show(int id, bool shown)
+{
+    Control* control = Find(id);
+    if (!control || control->widget->isHidden() == !shown) return;
+    control->widget->setVisible(shown);
+    RenameUnlabelledControls();
+}
+
+bool QtDialog::IsShown(int id) const
+{
+    const Control* control = Find(id);
+    return control && !control->widget->isHidden();
+}
+
+void QtDialog::ClearEntries(int id)
+{
+    Control* control = Find(id);
+    if (control && IsDropDown(control->kind)) static_cast<QComboBox*>(control->widget)->clear();
+}
+
+void QtDialog::AddEntry(int id, std::string_view text)
+{
+    Control* control = Find(id);
+    if (!control || !IsDropDown(control->kind)) return;
+    auto* comboBox = static_cast<QComboBox*>(control->widget);
+    const QString entry = FromUtf8(text);
+    if (comboBox->count() > 0) {
+        comboBox->addItem(entry);
+        return;
+    }
+    // Qt selects the first entry added to an empty list; adding selects nothing
+    // here, and an editable list keeps its typed text.
+    const QString typed = comboBox->currentText();
+    if (control->validator) control->validator->Remember(entry);
+    comboBox->addItem(entry);
+    comboBox->setCurrentIndex(-1);
+    if (control->validator) {
+        control->validator->Remember(typed);
+        comboBox->setEditText(typed);
+    }
+}
+
+void QtDialog::SelectEntry(int id, int index)
+{
+    Control* control = Find(id);
+    if (!control || !IsDropDown(control->kind)) return;
+    auto* comboBox = static_cast<QComboBox*>(control->widget);
+    const int selected = index >= 0 && index < comboBox->count() ? index : -1;
+    if (control->validator) control->validator->Remember(comboBox->itemText(selected));
+    comboBox->setCurrentIndex(selected);
+}
+
+int QtDialog::SelectedEntry(int id) const
+{
+    const Control* control = Find(id);
+    if (!control || !IsDropDown(control->kind)) return -1;
+    return static_cast<QComboBox*>(control->widget)->currentIndex();
+}
+
+int QtDialog::EntryCount(int id) const
+{
+    const Control* control = Find(id);
+    if (!control || !IsDropDown(control->kind)) return 0;
+    return static_cast<QComboBox*>(control->widget)->count();
+}
+
+std::string QtDialog::EntryText(int id, int index) const
+{
+    const Control* control = Find(id);
+    if (!control || !IsDropDown(control->kind)) return {};
+    return static_cast<QComboBox*>(control->widget)->itemText(index).toStdString();
+}
+
+void QtDialog::SetTicked(int id, bool ticked)
+{
+    Control* control = Find(id);
+    if (control && IsTickable(control->kind))
+        static_cast<QAbstractButton*>(control->widget)->setChecked(ticked);
+}
+
+bool QtDialog::IsTicked(int id) const
+{
+    const Control* control = Find(id);
+    return control && IsTickable(control->kind) &&
+           static_cast<QAbstractButton*>(control->widget)->isChecked();
+}
+
+Rect QtDialog::Geometry(int id) const
+{
+    const Control* control = Find(id);
+    if (!control) return {};
+    const QRect geometry = control->widget->geometry();
+    return {geometry.x(), geometry.y(), geometry.width(), geometry.height()};
+}
+
+void QtDialog::SetGeometry(int id, Rect pixels)
+{
+    Control* control = Find(id);
+    if (!control) return;
+    PlaceControl(*control->widget, QRect(pixels.x, pixels.y, pixels.width, pixels.height));
+    RenameUnlabelledControls();
+}
+
+void QtDialog::SetSmallIcon(int iconGroupId)
+{
+    QIcon icon;
+    for (const int size : std::array{16, 24, 32, 48}) {
+        const QString path = QStringLiteral(":/images/icon_%1_%2.png").arg(iconGroupId).arg(size);
+        if (QFile::exists(path)) icon.addFile(path, QSize(size, size));
+    }
+    if (!icon.isNull()) setWindowIcon(icon);
+}
+
+void QtDialog::SetPicture(int id, int imageId)
+{
+    Control* control = Find(id);
+    if (!control || control->kind != ControlKind::Picture) return;
+    auto* picture = static_cast<QLabel*>(control->widget);
+    QPixmap image;
+    if (imageId != 0) image.load(QStringLiteral(":/images/bitmap_%1.png").arg(imageId));
+    if (image.isNull())
+        picture->clear();
+    else
+        picture->setPixmap(image);
+}
+
+void QtDialog::Repaint()
+{
+    for (const Control& control : controls_) control.widget->update();
+    update();
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,172 @@
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "qt_test_page.h"
+
+namespace platform::qt::testing {
+namespace {
+
+// Sets (or, with nullptr, removes) an environment variable for one scope.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const char* value) : name_(name)
+    {
+        if (const char* old = std::getenv(name)) old_ = old;
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
+    }
+    ~ScopedEnvironment()
+    {
+        if (old_)
+            setenv(name_, old_->c_str(), 1);
+        else
+            unsetenv(name_);
+    }
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+template <class Window>
+Window* OpenTopLevel()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* window = qobject_cast<Window*>(widget); window && window->isVisible()) return window;
+    }
+    return nullptr;
+}
+
+TEST(QtHostTest, MessageBoxShowsKindCaptionAndLineBreaks)
+{
+    struct Case {
+        MessageKind kind;
+        const char* caption;
+        QMessageBox::Icon icon;
+    };
+    for (const Case& c : {Case{MessageKind::Warning, "警告", QMessageBox::Warning},
+                          Case{MessageKind::Notice, "Notice", QMessageBox::Information}}) {
+        QtHost host;
+        RecordingPage page;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QString caption;
+        QString text;
+        QWidget* owner = nullptr;
+        int buttons = 0;
+        RunScripted(host, page, [&](QDialog& window, Dialog& dialog) {
+            QTimer::singleShot(0, [&] {
+                QMessageBox* box = OpenTopLevel<QMessageBox>();
+                ASSERT_NE(box, nullptr);
+                icon = box->icon();
+                caption = box->windowTitle();
+                text = box->text();
+                owner = box->parentWidget();
+                buttons = static_cast<int>(box->buttons().size());
+                box->button(QMessageBox::Ok)->click();
+            });
+            host.ShowMessage(dialog, c.kind, c.caption, "first\r\nsecond");
+            EXPECT_EQ(owner, &window);
+        });
+        EXPECT_EQ(icon, c.icon);
+        EXPECT_EQ(caption, QString::fromUtf8(c.caption));
+        EXPECT_EQ(text, "first\nsecond");
+        EXPECT_EQ(buttons, 1);
+    }
+}
+
+TEST(QtHostTest, TimerTicksReachThePageUntilStopped)
+{
+    QtHost host;
+    RecordingPage page;
+    std::vector<int> ticks;
+    page.onTimer = [&](Dialog& dialog, int timerId) {
+        ticks.push_back(timerId);
+        if (ticks.size() == 2) {
+            host.StopTimer(dialog, timerId);
+            QTimer::singleShot(30, [&dialog] { dialog.End(5); });
+        }
+    };
+    host.onShown = [&](QDialog&, Dialog& dialog) { host.StartTimer(dialog, 4, 5); };
+    EXPECT_EQ(host.RunPage(kTestTemplate, page), 5);
+    EXPECT_EQ(ticks, (std::vector<int>{4, 4}));
+}
+
+TEST(QtHostTest, FolderPickerGivesTheChosenFolderOrNothing)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QtHost host;
+    RecordingPage page;
+    std::optional<std::string> cancelled = "not asked";
+    std::optional<std::string> chosen;
+    RunScripted(host, page, [&](QDialog&, Dialog& dialog) {
+        QTimer::singleShot(0, [] { OpenTopLevel<QFileDialog>()->reject(); });
+        cancelled = host.PickFolder(dialog);
+        QTimer::singleShot(0, [&folder] {
+            QFileDialog* picker = OpenTopLevel<QFileDialog>();
+            picker->setDirectory(folder.path());
+            picker->selectFile(folder.path());
+            static_cast<QDialog*>(picker)->accept();  // QFileDialog hides it
+        });
+        chosen = host.PickFolder(dialog);
+    });
+    EXPECT_EQ(cancelled, std::nullopt);
+    EXPECT_EQ(chosen, QDir::toNativeSeparators(folder.path()).toStdString());
+}
+
+TEST(QtHostTest, LocalHourAtEpochFollowsTheTimeZone)
+{
+    const std::pair<const char*, int> zones[] = {{"UTC0", 0}, {"CST-8", 8}, {"EST5", 19}};
+    for (const auto& [zone, hour] : zones) {
+        ScopedEnvironment tz("TZ", zone);
+        EXPECT_EQ(QtHost().LocalHourAtEpoch(), hour) << zone;
+    }
+}
+
+TEST(QtHostTest, SystemLanguageFollowsTheMessagesLocale)
+{
+    struct Case {
+        const char* all;
+        const char* messages;
+        const char* lang;
+        std::uint16_t id;
+    };
+    const Case cases[] = {
+        {"zh_CN.UTF-8", "en_US.UTF-8", "en_US.UTF-8", kLanguageIdChineseSimplified},
+        {"", "zh_CN.UTF-8", "en_GB.UTF-8", kLanguageIdChineseSimplified},
+        {nullptr, nullptr, "zh_TW.UTF-8", kLanguageIdChineseTaiwan},
+        {nullptr, "en_US.UTF-8", "zh_CN.UTF-8", kLanguageIdEnglishUs},
+    };
+    for (const Case& c : cases) {
+        ScopedEnvironment all("LC_ALL", c.all);
+        ScopedEnvironment messages("LC_MESSAGES", c.messages);
+        ScopedEnvironment lang("LANG", c.lang);
+        EXPECT_EQ(QtHost().SystemLanguageId(), c.id) << (c.lang ? c.lang : "");
+    }
+}
+
+TEST(QtHostTest, TraceGoesToStandardErrorOnlyWhenAsked)
+{
+    for (const auto& [setting, expected] :
+         {std::pair{"1", "Open file - \"x\" err!\n"}, std::pair{"0", ""}, std::pair{"", ""}}) {
+        ScopedEnvironment trace("TRAILCAM_TRACE", setting);
+        ::testing::internal::CaptureStderr();
+        QtHost().Trace("Open file - \"x\" err!\n");
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), expected) << setting;
+    }
+}
+
+}  // namespace
+}  // namespace platform::qt::testing

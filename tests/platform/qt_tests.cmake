@@ -1,0 +1,11 @@
+# The Qt back end's tests, on the offscreen platform (included from CMakeLists.txt).
+find_package(Qt6 REQUIRED COMPONENTS Test)
+
+add_executable(platform_qt_tests
+  ${CMAKE_CURRENT_LIST_DIR}/qt_test_main.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/qt_dialog_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/qt_host_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/qt_test_images/qt_test_images.qrc
+)
+target_link_libraries(platform_qt_tests PRIVATE platform_qt Qt6::Test GTest::gtest)
+gtest_discover_tests(platform_qt_tests PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
