@@ -35,6 +35,6 @@ int main(int argc, char* argv[])
     QApplication::setDesktopFileName("trailcam-setup");
 
     AppState state;
-    platform::QtHost host;
+    platform::qt::QtHost host;
     return RunNavigation(state, host);
 }

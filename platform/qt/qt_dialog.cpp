@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
-#include <QRadioButton>
 #include <QScreen>
 #include <array>
 
@@ -130,7 +129,7 @@ void QtDialog::WireNotifications(const Control& control)
         break;
     case ControlKind::DropDown:
     case ControlKind::EditableDropDown:
-        connect(static_cast<QComboBox*>(control.widget), &QComboBox::currentIndexChanged, this,
+        connect(static_cast<QComboBox*>(control.widget), &QComboBox::activated, this,
                 [this, id] { Deliver(id, Notify::SelectionChanged); });
         break;
     case ControlKind::Button:
@@ -386,7 +385,11 @@ bool QtDialog::IsShown(int id) const
 void QtDialog::ClearEntries(int id)
 {
     Control* control = Find(id);
-    if (control && IsDropDown(control->kind)) static_cast<QComboBox*>(control->widget)->clear();
+    if (!control || !IsDropDown(control->kind)) return;
+    auto* comboBox = static_cast<QComboBox*>(control->widget);
+    comboBox->clear();
+    // Emptying a list empties its edit too, as the system's own combo boxes do.
+    if (comboBox->isEditable()) comboBox->clearEditText();
 }
 
 void QtDialog::AddEntry(int id, std::string_view text)

@@ -71,7 +71,7 @@ public:
 
 public slots:
     // Escape does nothing on a page.
-    void reject() override { QDialog::reject(); }
+    void reject() override {}
 
 protected:
     // The title bar's close and Alt+F4: the page decides whether it ends.

@@ -84,6 +84,12 @@ TEST_F(QtDialogTest, EditableDropDownKeepsTypedTextWhenFilled)
         EXPECT_EQ(dialog.SelectedEntry(kModelEditableList), -1);
         dialog.SelectEntry(kModelEditableList, 0);
         EXPECT_EQ(dialog.Text(kModelEditableList), "NANO-A");
+        dialog.SelectEntry(kModelEditableList, -1);
+        EXPECT_EQ(dialog.Text(kModelEditableList), "");
+        dialog.SetText(kModelEditableList, "TC-580");
+        dialog.ClearEntries(kModelEditableList);
+        EXPECT_EQ(dialog.Text(kModelEditableList), "") << "emptying the list empties its edit";
+        EXPECT_EQ(dialog.EntryCount(kModelEditableList), 0);
     });
     EXPECT_TRUE(page.heard.empty());
 }

@@ -5,10 +5,14 @@
 #include <array>
 #include <functional>
 #include <gtest/gtest.h>
+#include <ostream>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "platform/dialog_template.h"
 #include "platform/page.h"
+#include "platform/qt/qt_dialog.h"
 #include "platform/qt/qt_host.h"
 
 // Readable QStrings in test failures.
@@ -109,7 +113,7 @@ inline int RunScripted(QtHost& host, Page& page,
 {
     host.onShown = [&script](QDialog& window, Dialog& dialog) {
         script(window, dialog);
-        if (window.isVisible()) dialog.End(kScriptDone);
+        if (!static_cast<QtDialog&>(window).HasEnded()) dialog.End(kScriptDone);
     };
     return host.RunPage(kTestTemplate, page);
 }

@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstring>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <vector>
+
+#include "app/app_state.h"
+#include "app/navigation.h"
+#include "camera/scramble.h"
+#include "platform/qt/qt_host.h"
+#include "resources/templates/camera_page_template.h"
+#include "resources/templates/main_page_template.h"
+
+namespace {
+
+// The user's part, played through the widgets' own signals as a click or pick would.
+void Pick(QDialog& window, int id, int index)
+{
+    auto* list = window.findChild<QComboBox*>(QString::number(id));
+    ASSERT_NE(list, nullptr) << id;
+    list->setCurrentIndex(index);
+    emit list->activated(index);
+}
+
+void Press(QDialog& window, int id)
+{
+    auto* button = window.findChild<QPushButton*>(QString::number(id));
+    ASSERT_NE(button, nullptr) << id;
+    button->click();
+}
+
+void SaveScreenshot(QDialog& window, const char* name)
+{
+    QDir().mkpath(TRAILCAM_SCREENSHOT_DIR);
+    EXPECT_TRUE(window.grab().save(QString(TRAILCAM_SCREENSHOT_DIR) + "/" + name));
+}
+
+std::vector<std::uint8_t> UnscrambledFile(const std::filesystem::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), {}};
+    UnscrambleBytes(bytes.data(), static_cast<int>(bytes.size()));
+    return bytes;
+}
+
+template <typename Record>
+std::vector<std::uint8_t> BytesOf(const Record& record)
+{
+    std::vector<std::uint8_t> bytes(sizeof record);
+    std::memcpy(bytes.data(), &record, sizeof record);
+    return bytes;
+}
+
+// Walks the real program on the offscreen platform: main page in both languages, then the
+// camera setup page of three models in both languages, generating menu.dat twice.
+class ProgramWalkTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        previousDirectory = std::filesystem::current_path();
+        std::filesystem::current_path(folder.path().toStdString());
+        // Acknowledges each message box as a user would, noting what it said.
+        messageWatcher.setInterval(20);
+        QObject::connect(&messageWatcher, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                messages.push_back(box->text().toStdString());
+                box->accept();
+            }
+        });
+        messageWatcher.start();
+    }
+    void TearDown() override { std::filesystem::current_path(previousDirectory); }
+
+    QTemporaryDir folder;
+    std::filesystem::path previousDirectory;
+    QTimer messageWatcher;
+    std::vector<std::string> messages;
+    AppState state;
+    platform::qt::QtHost host;
+};
+
+TEST_F(ProgramWalkTest, MainPageAndCameraSetupRoundTrip)
+{
+    using Step = std::function<void(QDialog&, platform::Dialog&)>;
+    const auto mainPage = [](Step step) {
+        return [step](QDialog& window, platform::Dialog& dialog) {
+            ASSERT_EQ(dialog.TemplateId(), main_page::kTemplateId);
+            step(window, dialog);
+        };
+    };
+    const auto cameraPage = [](int layout, const char* screenshot, Step step) {
+        return [=](QDialog& window, platform::Dialog& dialog) {
+            ASSERT_EQ(dialog.TemplateId(), layout);
+            SaveScreenshot(window, screenshot);
+            if (step) step(window, dialog);
+            window.close();
+        };
+    };
+    // What Generate wrote, next to the record it was written from.
+    std::vector<std::uint8_t> nanoBFile, nanoBRecord, tc580File, tc580Record;
+    const std::string menuFile = folder.path().toStdString() + "/menu.dat";
+    const auto generateNanoB = [&](QDialog& window, platform::Dialog&) {
+        Press(window, camera_page::kGenerate);
+        nanoBFile = UnscrambledFile(menuFile);
+        nanoBRecord = BytesOf(state.Menu.F1);
+        EXPECT_EQ(state.Menu.F1.Flag, 0x8081);
+    };
+    const auto generateTc580 = [&](QDialog& window, platform::Dialog&) {
+        Press(window, camera_page::kGenerate);
+        tc580File = UnscrambledFile(menuFile);
+        tc580Record = BytesOf(state.Menu.F2);
+        // On disk the clock byte also carries the time zone.
+        tc580Record[13] = static_cast<std::uint8_t>(state.Menu.F2.SetClock | (state.Menu.TimeZoneIndex << 2) | 0x80);
+        EXPECT_EQ(state.Menu.F2.Flag1, 0x8083);
+        EXPECT_EQ(state.Menu.F2.Reset, 0);
+    };
+
+    std::deque<Step> steps{
+        mainPage([&](QDialog& window, platform::Dialog& dialog) {
+            for (const platform::ControlTemplate& control : main_page::Template().controls)
+                EXPECT_TRUE(dialog.HasControl(control.id)) << control.id;
+            EXPECT_EQ(dialog.Caption(), "Setup");
+            SaveScreenshot(window, "main_en.png");
+            Pick(window, main_page::kLanguageList, 0);
+            EXPECT_EQ(dialog.Caption(), "设置");
+            SaveScreenshot(window, "main_zh.png");
+            Pick(window, main_page::kGroup2ModelList, 1);
+            Press(window, main_page::kCameraSetupButton);
+        }),
+        cameraPage(113, "camera_nano_b_zh.png", generateNanoB),
+        mainPage([](QDialog& window, platform::Dialog& dialog) {
+            EXPECT_EQ(dialog.SelectedEntry(main_page::kGroup2ModelList), 1);  // the model is kept
+            Pick(window, main_page::kLanguageList, 1);
+            Press(window, main_page::kCameraSetupButton);
+        }),
+        cameraPage(113, "camera_nano_b_en.png", nullptr),
+        mainPage([](QDialog& window, platform::Dialog&) {
+            Pick(window, main_page::kGroup2ModelList, 6);
+            Press(window, main_page::kCameraSetupButton);
+        }),
+        cameraPage(113, "camera_tc580_4g_en.png", generateTc580),
+        mainPage([](QDialog& window, platform::Dialog&) {
+            Pick(window, main_page::kLanguageList, 0);
+            Press(window, main_page::kCameraSetupButton);
+        }),
+        cameraPage(113, "camera_tc580_4g_zh.png", nullptr),
+        mainPage([](QDialog& window, platform::Dialog&) {
+            Pick(window, main_page::kGroup2ModelList, 8);
+            Press(window, main_page::kCameraSetupButton);
+        }),
+        cameraPage(113, "camera_tc590_4g_zh.png", nullptr),
+        mainPage([](QDialog& window, platform::Dialog&) {
+            Pick(window, main_page::kLanguageList, 1);
+            Press(window, main_page::kCameraSetupButton);
+        }),
+        cameraPage(113, "camera_tc590_4g_en.png", nullptr),
+        mainPage([](QDialog& window, platform::Dialog&) { window.close(); }),
+    };
+    host.onShown = [&](QDialog& window, platform::Dialog& dialog) {
+        ASSERT_FALSE(steps.empty()) << "a page opened after the walk ended";
+        Step step = std::move(steps.front());
+        steps.pop_front();
+        step(window, dialog);
+    };
+
+    EXPECT_EQ(RunNavigation(state, host), 0);
+    EXPECT_TRUE(steps.empty());
+    EXPECT_EQ(state.SaveFolder, folder.path().toStdString());
+    EXPECT_EQ(messages, (std::vector<std::string>{"成功生成配置文件!", "Generate Success!"}));
+
+    EXPECT_EQ(nanoBFile.size(), 60u);
+    EXPECT_EQ(nanoBFile, nanoBRecord);
+    EXPECT_EQ(tc580File.size(), 68u);
+    EXPECT_EQ(tc580File, tc580Record);
+}
+
+}  // namespace
