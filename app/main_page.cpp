@@ -63,6 +63,7 @@ void MainPage::Relabel(platform::Dialog& dialog)
 {
     const int language = state_.UiLanguage;
     dialog.SetCaption(kCaption.In(language));
+    dialog.SetAccessibleName(kBannerArea, kCaption.In(language));
     ApplyLabels(dialog, kLabels, language);
     dialog.SetText(kVersionText, kVersion);
 
@@ -81,6 +82,7 @@ void MainPage::Relabel(platform::Dialog& dialog)
 void MainPage::ShowModelPicture(platform::Dialog& dialog)
 {
     dialog.SetPicture(kModelPictureArea, state_.ModelPictureId);
+    dialog.SetAccessibleName(kModelPictureArea, catalogue::Lookup(state_.ModelGroup, state_.ModelIndex).name.value_or(""));
 }
 
 void MainPage::UpdateWirelessButton(platform::Dialog& dialog)

@@ -132,6 +132,7 @@ void HeadlessDialog::ClearEntries(int id)
     if (Control* control = Find(id)) {
         control->entries.clear();
         control->selected = -1;
+        if (control->kind == ControlKind::EditableDropDown) control->text.clear();
     }
 }
 
@@ -213,8 +214,9 @@ bool HeadlessDialog::TypeText(int id, std::string_view text)
     const bool typable = control && (control->kind == ControlKind::Edit || control->kind == ControlKind::EditableDropDown);
     if (!typable || !CanTakeInput(control)) return false;
     if (control->digitsOnly && !AllDigits(text)) return false;
+    // Like a paste, text past the limit is refused whole.
+    if (control->textLimit > 0 && Utf8Length(text) > control->textLimit) return false;
     std::string typed(text);
-    if (control->textLimit > 0) typed = Utf8Truncate(typed, control->textLimit);
     if (typed == control->text) return true;
     control->text = typed;
     control->caret = Utf8Length(typed);
@@ -247,7 +249,12 @@ bool HeadlessDialog::Click(int id)
     if (!CanTakeInput(control)) return false;
     switch (control->kind) {
     case ControlKind::CheckBox: control->ticked = !control->ticked; break;
-    case ControlKind::RadioButton: control->ticked = true; break;
+    case ControlKind::RadioButton:
+        for (auto& [otherId, other] : controls_) {
+            if (other.kind == ControlKind::RadioButton) other.ticked = false;
+        }
+        control->ticked = true;
+        break;
     case ControlKind::Button: break;
     default: return false;
     }

@@ -73,7 +73,7 @@ public:
     void End(int result) override;
 
     // The user's actions.
-    bool TypeText(int id, std::string_view text);  // replaces the edit's text as typed or pasted
+    bool TypeText(int id, std::string_view text);  // replaces the edit's text, as a paste over all of it would
     bool LoseFocus(int id);
     bool Pick(int id, int index);
     bool Click(int id);

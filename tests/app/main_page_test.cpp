@@ -74,6 +74,7 @@ TEST_F(MainPageTest, OpensWithEveryTextAndList)
     EXPECT_FALSE(dialog->IsEnabled(kGroup1ModelList));
     EXPECT_EQ(dialog->ControlState(kBannerArea).pictureId, 101);
     EXPECT_EQ(dialog->ControlState(kModelPictureArea).pictureId, 107);
+    EXPECT_EQ(dialog->ControlState(kModelPictureArea).accessibleName, "NANO-A");
     EXPECT_EQ(dialog->SmallIcon(), 103);
 }
 

@@ -17,14 +17,18 @@ constexpr int kList = 12;
 constexpr int kButton = 13;
 constexpr int kCheck = 14;
 constexpr int kDisabledButton = 15;
+constexpr int kRadioA = 16;
+constexpr int kRadioB = 17;
 
-constexpr std::array<platform::ControlTemplate, 6> kControls{{
+constexpr std::array<platform::ControlTemplate, 8> kControls{{
     {kEdit, ControlKind::Edit, {5, 5, 60, 12}},
     {kDigits, ControlKind::Edit, {5, 20, 60, 12}, platform::kDigitsOnly},
     {kList, ControlKind::DropDown, {5, 35, 60, 40}},
     {kButton, ControlKind::Button, {5, 50, 40, 14}, platform::kDefaultButton},
     {kCheck, ControlKind::CheckBox, {5, 65, 40, 10}},
     {kDisabledButton, ControlKind::Button, {50, 50, 40, 14}, platform::kDisabled},
+    {kRadioA, ControlKind::RadioButton, {50, 65, 30, 10}},
+    {kRadioB, ControlKind::RadioButton, {80, 65, 30, 10}},
 }};
 constexpr platform::DialogTemplate kTemplate{900, 120, 90, "Ms Shell Dlg", 8, kControls};
 
@@ -84,6 +88,15 @@ TEST_F(HeadlessDialogTest, SelectionsAndTicksAreHeardOnlyFromTheUser)
     EXPECT_TRUE(dialog->IsTicked(kCheck));
 }
 
+TEST_F(HeadlessDialogTest, ClickingARadioUnticksTheOthers)
+{
+    dialog->Click(kRadioA);
+    dialog->Click(kRadioB);
+    EXPECT_FALSE(dialog->IsTicked(kRadioA));
+    EXPECT_TRUE(dialog->IsTicked(kRadioB));
+    EXPECT_TRUE(dialog->IsTicked(kCheck));  // check boxes are not part of it
+}
+
 TEST_F(HeadlessDialogTest, DisabledOrHiddenControlsTakeNoInput)
 {
     page.heard.clear();
@@ -97,7 +110,8 @@ TEST_F(HeadlessDialogTest, DisabledOrHiddenControlsTakeNoInput)
 TEST_F(HeadlessDialogTest, TextLimitBindsTheUserButNotThePage)
 {
     dialog->SetTextLimit(kEdit, 3);
-    dialog->TypeText(kEdit, "年月日时");
+    EXPECT_TRUE(dialog->TypeText(kEdit, "年月日"));
+    EXPECT_FALSE(dialog->TypeText(kEdit, "年月日时"));
     EXPECT_EQ(dialog->Text(kEdit), "年月日");
     dialog->SetText(kEdit, "longer than three");
     EXPECT_EQ(dialog->Text(kEdit), "longer than three");
