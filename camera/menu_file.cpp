@@ -48,15 +48,7 @@ void Trace(const TraceFn& trace, const char* format, ...)
     }
     va_list arguments;
     va_start(arguments, format);
-    va_list measuring;
-    va_copy(measuring, arguments);
-    const int length = std::vsnprintf(nullptr, 0, format, measuring);
-    va_end(measuring);
-    if (length >= 0) {
-        std::string line(static_cast<std::size_t>(length), '\0');
-        std::vsnprintf(line.data(), line.size() + 1, format, arguments);
-        trace(line);
-    }
+    trace(FormatTraceLine(format, arguments));
     va_end(arguments);
 }
 
