@@ -16,7 +16,7 @@ enum class ControlKind {
     CheckBox,
     RadioButton,
     EtchedFrame,
-    Picture,           // an image area; its rectangle is in pixels, not dialog units
+    Picture,           // an image area; the image keeps its own pixel size
 };
 
 // Initial style bits of a control in a template.
@@ -27,7 +27,8 @@ enum Style : std::uint32_t {
     kPassword = 1u << 2,
     kDigitsOnly = 1u << 3,
     kDefaultButton = 1u << 4,
-    kCentred = 1u << 5,
+    kCentred = 1u << 5,  // text, or a picture's image, centred in the control
+    kPixels = 1u << 6,   // the rectangle is in pixels, not dialog units
 };
 
 struct Rect {
@@ -41,7 +42,7 @@ struct Rect {
 struct ControlTemplate {
     int id = 0;  // 0 for decoration nobody addresses
     ControlKind kind = ControlKind::Label;
-    Rect rect;   // dialog units (pixels for ControlKind::Picture)
+    Rect rect;   // dialog units, or pixels with kPixels
     std::uint32_t style = kStyleNone;
     std::string_view text = {};  // placeholder; pages set every visible text
 };

@@ -15,7 +15,7 @@ constexpr int kCharHeight = 13;
 
 Rect ToPixels(const ControlTemplate& control)
 {
-    if (control.kind == ControlKind::Picture) return control.rect;
+    if (control.style & kPixels) return control.rect;
     return {control.rect.x * kAverageCharWidth / 4, control.rect.y * kCharHeight / 8,
             control.rect.width * kAverageCharWidth / 4, control.rect.height * kCharHeight / 8};
 }

@@ -84,7 +84,7 @@ QWidget* CreateWidget(const ControlTemplate& control, const QRect& pixels, QWidg
     }
     case ControlKind::Picture: {
         auto* picture = new QLabel(&parent);
-        picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        picture->setAlignment((control.style & kCentred) ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop);
         return picture;
     }
     }
@@ -116,7 +116,7 @@ void SetMasked(QLineEdit& edit, bool masked)
 
 QWidget* CreateControl(const ControlTemplate& control, DialogUnits units, QWidget& parent)
 {
-    const QRect pixels = control.kind == ControlKind::Picture
+    const QRect pixels = (control.style & kPixels)
                              ? QRect(control.rect.x, control.rect.y, control.rect.width,
                                      control.rect.height)
                              : PixelRect(control.rect, units);

@@ -9,8 +9,9 @@ using platform::ControlKind;
 using platform::ControlTemplate;
 
 constexpr std::array<ControlTemplate, 16> kControls{{
-    {kBannerArea, ControlKind::Picture, {22, 10, 340, 72}},
-    {kModelPictureArea, ControlKind::Picture, {22, 88, 167, 155}},
+    {kBannerArea, ControlKind::Picture, {22, 10, 340, 72}, platform::kPixels},
+    // The model picture sits centred in the frame around it, whatever the font's size.
+    {kModelPictureArea, ControlKind::Picture, {14, 53, 114, 98}, platform::kCentred},
     {kPictureFrame, ControlKind::EtchedFrame, {14, 53, 114, 98}},
     {kModelGroup, ControlKind::GroupBox, {137, 53, 107, 39}, platform::kStyleNone, "Camera Model"},
     {kGroup2ModelList, ControlKind::EditableDropDown, {152, 69, 88, 20}},

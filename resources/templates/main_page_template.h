@@ -21,7 +21,7 @@ inline constexpr int kGroup1ModelList = 40011;
 inline constexpr int kGroup2ModelList = 40012;
 inline constexpr int kPictureFrame = 40013;
 inline constexpr int kLanguageList = 40014;
-// Our own picture areas, in pixels: the banner and the model picture.
+// Our own picture areas: the banner and the model picture.
 inline constexpr int kBannerArea = 1;
 inline constexpr int kModelPictureArea = 2;
 

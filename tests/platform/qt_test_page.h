@@ -64,7 +64,7 @@ inline constexpr std::array kControls{
     ControlTemplate{kGenerateButton, ControlKind::Button, {60, 70, 50, 14}, kDefaultButton,
                     "Generate"},
     ControlTemplate{kFrame, ControlKind::EtchedFrame, {7, 90, 100, 48}},
-    ControlTemplate{kPicture, ControlKind::Picture, {kPictureX, kPictureY, kPictureSide, kPictureSide}},
+    ControlTemplate{kPicture, ControlKind::Picture, {kPictureX, kPictureY, kPictureSide, kPictureSide}, platform::kPixels},
 };
 
 inline constexpr DialogTemplate kTestTemplate{
