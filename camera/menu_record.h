@@ -13,7 +13,7 @@ static_assert(std::endian::native == std::endian::little, "menu.dat records are 
 #pragma pack(push, 1)
 
 // Family 0: the layout-108 cameras and unnamed catalogue slots.
-struct MenuRecordF0 {
+struct alignas(2) MenuRecordF0 {
     std::uint8_t CapMode;
     std::uint8_t ImgSize;
     std::uint8_t VideoSize;
@@ -59,7 +59,7 @@ struct MenuRecordF0 {
 };
 
 // Family 1: NANO-B. Its field order differs from the other two families.
-struct MenuRecordF1 {
+struct alignas(2) MenuRecordF1 {
     std::uint8_t CapMode;
     std::uint8_t ImgSize;
     std::uint8_t VideoSize;
@@ -118,7 +118,7 @@ struct MenuRecordF1 {
 
 // Family 2: NANO-A, NANO-A-WIFI and TC-460 through TC-570-WIFI. On disk the
 // SetClock byte also carries the time zone; in memory it holds SetClock alone.
-struct S_SET_MENU_DATA1 {
+struct alignas(2) S_SET_MENU_DATA1 {
     std::uint8_t CapMode;
     std::uint8_t ImgSize;
     std::uint8_t VideoSize;
@@ -184,6 +184,9 @@ static_assert(std::is_trivially_copyable_v<MenuRecordF0> && std::is_standard_lay
 static_assert(std::is_trivially_copyable_v<MenuRecordF1> && std::is_standard_layout_v<MenuRecordF1>);
 static_assert(std::is_trivially_copyable_v<S_SET_MENU_DATA1> && std::is_standard_layout_v<S_SET_MENU_DATA1>);
 
+// Byte-packed, yet every 16-bit field sits at an even offset: aligning the records
+// to two bytes keeps those fields aligned wherever a record is placed.
+static_assert(alignof(MenuRecordF0) == 2 && alignof(MenuRecordF1) == 2 && alignof(S_SET_MENU_DATA1) == 2);
 static_assert(sizeof(MenuRecordF0) == 44);
 static_assert(offsetof(MenuRecordF0, CapMode) == 0);
 static_assert(offsetof(MenuRecordF0, ImgSize) == 1);

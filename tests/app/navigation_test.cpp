@@ -47,8 +47,10 @@ TEST(NavigationTest, GoingBackAndForthNeitherNestsNorGrows)
     EXPECT_EQ(opened, kTransitions);
     EXPECT_EQ(host.MaxPageDepth(), 1);
     EXPECT_EQ(host.RunningTimerCount(), 0);
+#ifndef __SANITIZE_ADDRESS__  // the address sanitizer holds freed memory back on purpose
     // A leak of even a few bytes per page would show as megabytes here.
     EXPECT_LT(ResidentKilobytes() - residentAfterWarmUp, 2'048);
+#endif
 }
 
 }  // namespace
