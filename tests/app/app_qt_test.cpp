@@ -19,6 +19,8 @@
 
 #include "app/app_state.h"
 #include "app/navigation.h"
+#include "app/page_id.h"
+#include "camera/camera_page.h"
 #include "camera/scramble.h"
 #include "platform/qt/qt_host.h"
 #include "resources/templates/camera_page_template.h"
@@ -186,6 +188,35 @@ TEST_F(ProgramWalkTest, MainPageAndCameraSetupRoundTrip)
     EXPECT_EQ(nanoBFile, nanoBRecord);
     EXPECT_EQ(tc580File.size(), 68u);
     EXPECT_EQ(tc580File, tc580Record);
+}
+
+TEST_F(ProgramWalkTest, CameraTemplatesBuildWithEveryControlNamed)
+{
+    struct Case {
+        int slot;
+        int layout;
+        const char* screenshot;
+    };
+    for (const Case& c : {Case{12, 108, "camera_108_en.png"}, Case{1, 113, "camera_113_en.png"}}) {
+        SelectModel(state, c.slot);
+        DlgCamSetup page(state, host);
+        host.onShown = [&](QDialog& window, platform::Dialog& dialog) {
+            ASSERT_EQ(dialog.TemplateId(), c.layout);
+            for (const platform::ControlTemplate& control : camera_page::Template(c.layout).controls) {
+                if (control.id == 0 || control.id == camera_page::kUnusedEdit) continue;
+                EXPECT_TRUE(dialog.HasControl(control.id)) << control.id;
+                const auto* widget = window.findChild<QWidget*>(QString::number(control.id));
+                ASSERT_NE(widget, nullptr) << control.id;
+                const bool named = !widget->accessibleName().isEmpty() || control.kind == platform::ControlKind::Label ||
+                                   control.kind == platform::ControlKind::GroupBox ||
+                                   control.kind == platform::ControlKind::Button;
+                EXPECT_TRUE(named) << control.id;
+            }
+            SaveScreenshot(window, c.screenshot);
+            window.close();
+        };
+        EXPECT_EQ(host.RunPage(camera_page::Template(state.CameraLayoutId), page), static_cast<int>(PageId::Main));
+    }
 }
 
 }  // namespace
