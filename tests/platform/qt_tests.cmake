@@ -5,6 +5,7 @@ add_executable(platform_qt_tests
   ${CMAKE_CURRENT_LIST_DIR}/qt_test_main.cpp
   ${CMAKE_CURRENT_LIST_DIR}/qt_dialog_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/qt_host_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/display_check_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/qt_test_images/qt_test_images.qrc
 )
 target_link_libraries(platform_qt_tests PRIVATE platform_qt Qt6::Test GTest::gtest)

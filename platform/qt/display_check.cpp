@@ -1,0 +1,94 @@
+#include "platform/qt/display_check.h"
+
+#include <netdb.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+
+namespace platform::qt {
+namespace {
+
+constexpr int kX11TcpPortBase = 6000;
+
+std::string_view Environment(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+bool ConnectsToUnixSocket(const std::string& path)
+{
+    sockaddr_un address{};
+    if (path.size() >= sizeof address.sun_path) return false;
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.data(), path.size());
+    const int descriptor = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (descriptor < 0) return false;
+    const bool connected = ::connect(descriptor, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    ::close(descriptor);
+    return connected;
+}
+
+bool ConnectsToTcp(const std::string& host, int port)
+{
+    addrinfo hints{};
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* found = nullptr;
+    if (::getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found) != 0) return false;
+    bool connected = false;
+    for (addrinfo* candidate = found; candidate && !connected; candidate = candidate->ai_next) {
+        const int descriptor = ::socket(candidate->ai_family, candidate->ai_socktype | SOCK_CLOEXEC, 0);
+        if (descriptor < 0) continue;
+        connected = ::connect(descriptor, candidate->ai_addr, candidate->ai_addrlen) == 0;
+        ::close(descriptor);
+    }
+    ::freeaddrinfo(found);
+    return connected;
+}
+
+// DISPLAY is [host]:number[.screen]; no host (or "unix") means the local socket.
+bool ReachesX11Display(std::string_view display)
+{
+    const std::size_t colon = display.rfind(':');
+    if (colon == std::string_view::npos) return false;
+    const std::string host(display.substr(0, colon));
+    const std::string number(display.substr(colon + 1, display.find('.', colon) - colon - 1));
+    if (number.empty() || number.find_first_not_of("0123456789") != std::string::npos) return false;
+    if (host.empty() || host == "unix") return ConnectsToUnixSocket("/tmp/.X11-unix/X" + number);
+    return ConnectsToTcp(host, kX11TcpPortBase + std::atoi(number.c_str()));
+}
+
+bool ReachesWaylandDisplay(std::string_view display)
+{
+    if (display.empty()) return false;
+    if (display.front() == '/') return ConnectsToUnixSocket(std::string(display));
+    const std::string_view runtime = Environment("XDG_RUNTIME_DIR");
+    return !runtime.empty() && ConnectsToUnixSocket(std::string(runtime) + "/" + std::string(display));
+}
+
+}  // namespace
+
+std::optional<std::string> DisplayProblem()
+{
+    const std::string_view platformName = Environment("QT_QPA_PLATFORM");
+    const std::string_view x11 = Environment("DISPLAY");
+    const std::string_view wayland = Environment("WAYLAND_DISPLAY");
+    if (platformName.starts_with("wayland")) {
+        if (ReachesWaylandDisplay(wayland)) return std::nullopt;
+    } else if (!platformName.empty() && !platformName.starts_with("xcb")) {
+        return std::nullopt;  // offscreen, vnc and the like need no display
+    } else if (ReachesX11Display(x11)) {
+        return std::nullopt;
+    }
+    if (x11.empty() && wayland.empty())
+        return "trailcam-setup needs a graphical display and none was found; on a machine without one, "
+               "run it as: xvfb-run ./build/app/trailcam-setup";
+    return "trailcam-setup cannot reach the display \"" + std::string(platformName.starts_with("wayland") ? wayland : x11) +
+           "\"; check that it is running, or run the program as: xvfb-run ./build/app/trailcam-setup";
+}
+
+}  // namespace platform::qt
