@@ -24,9 +24,6 @@ constexpr std::array<LabelEntry, 4> kLabels{{
     {kVersionGroup, {"软件版本", "Version"}},
 }};
 
-// The save folder holds at most this many bytes, as the folder edit does.
-constexpr std::size_t kMaxSaveFolderLength = 259;
-
 constexpr int kWifiOnly = 1;
 
 }  // namespace
@@ -50,11 +47,8 @@ void MainPage::InitialiseOnFirstStart()
     const std::optional<std::string> directory = host_.CurrentDirectory();
     if (!directory) {
         host_.Trace("Current directory unreadable, save folder stays " + state_.SaveFolder + "\n");
-    } else if (directory->size() > kMaxSaveFolderLength) {
-        host_.Trace("Current directory longer than " + std::to_string(kMaxSaveFolderLength) +
-                    " bytes, save folder stays " + state_.SaveFolder + "\n");
     } else {
-        state_.SaveFolder = *directory;
+        SetSaveFolder(state_, *directory, [this](std::string_view line) { host_.Trace(line); });
     }
     state_.FirstStart = false;
 }

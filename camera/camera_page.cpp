@@ -24,8 +24,6 @@ constexpr std::uint16_t kFlagF2 = 0x8083;
 // menu.dat files with a longer video length than any list offers show 10 seconds.
 constexpr std::uint8_t kLongestVideoLength = 59;
 constexpr std::uint8_t kTenSecondVideo = 9;
-// The save folder holds at most this many bytes, as on the main page.
-constexpr std::size_t kMaxSaveFolderLength = 259;
 constexpr int kLongitudeDegreeLimit = 3;
 constexpr int kFieldLimit = 2;
 constexpr int kYearLimit = 4;
@@ -128,14 +126,8 @@ void DlgCamSetup::OnTimer(platform::Dialog& dialog, int timerId)
 void DlgCamSetup::OnBrowse(platform::Dialog& dialog)
 {
     const std::optional<std::string> folder = host_.PickFolder(dialog);
-    if (!folder) return;
-    if (folder->size() > kMaxSaveFolderLength) {
-        host_.Trace("Picked folder longer than " + std::to_string(kMaxSaveFolderLength) +
-                    " bytes, save folder stays " + state_.SaveFolder + "\n");
-        return;
-    }
-    state_.SaveFolder = *folder;
-    dialog.SetText(kSaveFolder, state_.SaveFolder);
+    if (folder && SetSaveFolder(state_, *folder, [this](std::string_view line) { host_.Trace(line); }))
+        dialog.SetText(kSaveFolder, state_.SaveFolder);
 }
 
 void DlgCamSetup::OnGenerate(platform::Dialog& dialog)
