@@ -97,11 +97,13 @@ FileDescriptor OpenRegularFile(const std::string& path)
     return file;
 }
 
-bool ReadExactly(int descriptor, std::uint8_t* buffer, std::size_t length)
+// Reads or writes all of a buffer, however many calls the kernel takes for it.
+template <typename Byte, typename Transfer>
+bool TransferExactly(int descriptor, Byte* buffer, std::size_t length, Transfer transfer)
 {
     std::size_t done = 0;
     while (done < length) {
-        const ssize_t count = ::read(descriptor, buffer + done, length - done);
+        const ssize_t count = transfer(descriptor, buffer + done, length - done);
         if (count < 0 && errno == EINTR) {
             continue;
         }
@@ -113,20 +115,14 @@ bool ReadExactly(int descriptor, std::uint8_t* buffer, std::size_t length)
     return true;
 }
 
+bool ReadExactly(int descriptor, std::uint8_t* buffer, std::size_t length)
+{
+    return TransferExactly(descriptor, buffer, length, ::read);
+}
+
 bool WriteExactly(int descriptor, const std::uint8_t* buffer, std::size_t length)
 {
-    std::size_t done = 0;
-    while (done < length) {
-        const ssize_t count = ::write(descriptor, buffer + done, length - done);
-        if (count < 0 && errno == EINTR) {
-            continue;
-        }
-        if (count <= 0) {
-            return false;
-        }
-        done += static_cast<std::size_t>(count);
-    }
-    return true;
+    return TransferExactly(descriptor, buffer, length, ::write);
 }
 
 std::span<std::uint8_t> RecordBytes(MenuStore& store, int family)
