@@ -44,6 +44,19 @@ void Press(QDialog& window, int id)
     button->click();
 }
 
+// Every control is there, and a screen reader has a name for each visible one: its own
+// text for labels, group boxes and buttons, an accessible name for the rest.
+void ExpectPresentAndNamed(const QDialog& window, const platform::Dialog& dialog, const platform::ControlTemplate& control)
+{
+    using platform::ControlKind;
+    EXPECT_TRUE(dialog.HasControl(control.id)) << control.id;
+    const auto* widget = window.findChild<QWidget*>(QString::number(control.id));
+    ASSERT_NE(widget, nullptr) << control.id;
+    const bool namesItself = control.kind == ControlKind::Label || control.kind == ControlKind::GroupBox ||
+                             control.kind == ControlKind::Button || control.kind == ControlKind::EtchedFrame;
+    if (!namesItself && !widget->isHidden()) EXPECT_FALSE(widget->accessibleName().isEmpty()) << control.id;
+}
+
 void SaveScreenshot(QDialog& window, const char* name)
 {
     QDir().mkpath(TRAILCAM_SCREENSHOT_DIR);
@@ -134,7 +147,7 @@ TEST_F(ProgramWalkTest, MainPageAndCameraSetupRoundTrip)
     std::deque<Step> steps{
         mainPage([&](QDialog& window, platform::Dialog& dialog) {
             for (const platform::ControlTemplate& control : main_page::Template().controls)
-                EXPECT_TRUE(dialog.HasControl(control.id)) << control.id;
+                ExpectPresentAndNamed(window, dialog, control);
             EXPECT_EQ(dialog.Caption(), "Setup");
             SaveScreenshot(window, "main_en.png");
             Pick(window, main_page::kLanguageList, 0);
@@ -203,14 +216,7 @@ TEST_F(ProgramWalkTest, CameraTemplatesBuildWithEveryControlNamed)
         host.onShown = [&](QDialog& window, platform::Dialog& dialog) {
             ASSERT_EQ(dialog.TemplateId(), c.layout);
             for (const platform::ControlTemplate& control : camera_page::Template(c.layout).controls) {
-                if (control.id == 0 || control.id == camera_page::kUnusedEdit) continue;
-                EXPECT_TRUE(dialog.HasControl(control.id)) << control.id;
-                const auto* widget = window.findChild<QWidget*>(QString::number(control.id));
-                ASSERT_NE(widget, nullptr) << control.id;
-                const bool named = !widget->accessibleName().isEmpty() || control.kind == platform::ControlKind::Label ||
-                                   control.kind == platform::ControlKind::GroupBox ||
-                                   control.kind == platform::ControlKind::Button;
-                EXPECT_TRUE(named) << control.id;
+                if (control.id != 0) ExpectPresentAndNamed(window, dialog, control);
             }
             SaveScreenshot(window, c.screenshot);
             window.close();
