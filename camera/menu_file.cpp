@@ -10,6 +10,7 @@
 #include <cstdarg>
 #include <cstddef>
 #include <cstdio>
+#include <filesystem>
 #include <span>
 #include <utility>
 
@@ -37,7 +38,6 @@ constexpr std::uint8_t kSetClockMask = 0x03;
 constexpr int kZoneShift = 2;
 constexpr std::uint8_t kZoneMask = 0x1F;
 constexpr std::uint8_t kZoneValid = 0x80;
-constexpr std::uint8_t kLargestZoneIndex = 24;
 
 void Trace(const TraceFn& trace, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
@@ -172,13 +172,9 @@ void TraceReadValues(const MenuStore& store, int family, const TraceFn& trace)
 void UnpackClockByte(MenuStore& store)
 {
     const std::uint8_t clockByte = store.F2.SetClock;
+    // Zone bits of 25-31 are taken as they are; the page shows them as UTC+00.
     if ((clockByte & ~kSetClockMask) != 0) {
-        const std::uint8_t zone = (clockByte >> kZoneShift) & kZoneMask;
-        // Zone bits of 25-31 name no zone; keep the PC's rather than hand the
-        // page an index beyond its list.
-        if (zone <= kLargestZoneIndex) {
-            store.TimeZoneIndex = zone;
-        }
+        store.TimeZoneIndex = (clockByte >> kZoneShift) & kZoneMask;
     }
     store.F2.SetClock = clockByte & kSetClockMask;
 }
@@ -221,6 +217,22 @@ RecordImage ScrambledImage(MenuStore& store, int family)
     }
     ScrambleBytes(image.data(), static_cast<int>(record.size()));
     return image;
+}
+
+// Where the new menu.dat goes: through a link to the file it names, as writing to the
+// link would; the folder it lies in takes the temporary file.
+std::filesystem::path WriteTarget(const std::string& path)
+{
+    std::error_code error;
+    if (!std::filesystem::is_symlink(path, error)) return path;
+    const std::filesystem::path target = std::filesystem::weakly_canonical(path, error);
+    return error ? std::filesystem::path(path) : target;
+}
+
+// A write-protected menu.dat is left alone, as opening it for writing would be refused.
+bool IsWriteProtected(const std::filesystem::path& target)
+{
+    return ::access(target.c_str(), F_OK) == 0 && ::access(target.c_str(), W_OK) != 0;
 }
 
 std::string TemporaryFilePattern(std::string_view folder)
@@ -315,9 +327,12 @@ bool WriteMenuFile(MenuStore& store, const MenuFileContext& context)
     const TraceFn& trace = context.trace;
     const std::string path = MenuFilePath(context.folder);
     const int recordSize = MenuRecordSize(context.family);
+    const std::filesystem::path target = WriteTarget(path);
+    const std::string targetFolder = target.parent_path().string();
 
-    std::string temporaryPath = TemporaryFilePattern(context.folder);
-    FileDescriptor temporary(recordSize == 0 ? -1 : ::mkostemp(temporaryPath.data(), O_CLOEXEC));
+    std::string temporaryPath = TemporaryFilePattern(targetFolder);
+    const bool writable = recordSize != 0 && !IsWriteProtected(target);
+    FileDescriptor temporary(writable ? ::mkostemp(temporaryPath.data(), O_CLOEXEC) : -1);
     if (!temporary.IsOpen()) {
         Trace(trace, "Open file - \"%s\" err!\n", path.c_str());
         TraceSeparator(trace);
@@ -329,18 +344,18 @@ bool WriteMenuFile(MenuStore& store, const MenuFileContext& context)
     MenuStore written = store;
     StampWriterFlag(written, context.family, trace);
     const RecordImage image = ScrambledImage(written, context.family);
-    MatchTargetMode(temporary.Get(), path);
+    MatchTargetMode(temporary.Get(), target.string());
 
     const bool replaced = WriteExactly(temporary.Get(), image.data(), static_cast<std::size_t>(recordSize)) &&
                           ::fsync(temporary.Get()) == 0 && temporary.Close() &&
-                          ::rename(temporaryPath.c_str(), path.c_str()) == 0;
+                          ::rename(temporaryPath.c_str(), target.c_str()) == 0;
     if (!replaced) {
         ::unlink(temporaryPath.c_str());
         Trace(trace, "Write file - \"%s\" err!\n", path.c_str());
         TraceSeparator(trace);
         return false;
     }
-    SyncFolder(context.folder);
+    SyncFolder(targetFolder);
     store = written;
     TraceSeparator(trace);
     return true;

@@ -188,8 +188,8 @@ TEST(ReadMenuFile, UnpacksFamily2ClockByte)
         std::uint8_t timeZoneIndex;
         std::uint8_t setClock;
     };
-    // The PC is at UTC-05 (zone 7); zone bits of 25-31 name no zone and leave it.
-    for (const Case& c : {Case{0x80, 0, 0}, Case{0x02, 7, 2}, Case{0xD1, 20, 1}, Case{0xFC, 7, 0}}) {
+    // The PC is at UTC-05 (zone 7); zone bits are taken as stored, even past the 25 zones.
+    for (const Case& c : {Case{0x80, 0, 0}, Case{0x02, 7, 2}, Case{0xD1, 20, 1}, Case{0xFC, 31, 0}}) {
         SCOPED_TRACE("clock byte " + std::to_string(c.clockByte));
         const TemporaryFolder folder;
         Bytes plain = Pattern(68);
@@ -317,6 +317,37 @@ TEST(WriteMenuFile, FailsWithoutWritableFolder)
     }
     EXPECT_EQ(folder.Entries(), std::set<std::string>{"not-a-folder"});
     EXPECT_EQ(ReadRawFile(regularFile), Bytes(3, 1));
+}
+
+TEST(WriteMenuFile, WritesThroughALinkToTheFileItNames)
+{
+    const TemporaryFolder folder;
+    fs::create_directory(folder.Path() + "/elsewhere");
+    const std::string realFile = folder.Path() + "/elsewhere/real.dat";
+    WriteRawFile(realFile, Bytes(44, 7));
+    fs::create_symlink(realFile, folder.MenuFile());
+    MenuStore store;
+
+    EXPECT_TRUE(WriteMenuFile(store, Context(folder.Path(), 0)));
+
+    EXPECT_TRUE(fs::is_symlink(folder.MenuFile()));
+    EXPECT_EQ(ReadRawFile(realFile).size(), 44u);
+    EXPECT_NE(ReadRawFile(realFile), Bytes(44, 7));
+    EXPECT_EQ(folder.Entries(), (std::set<std::string>{"elsewhere", "menu.dat"}));
+}
+
+TEST(WriteMenuFile, LeavesAWriteProtectedFileAlone)
+{
+    if (::geteuid() == 0) GTEST_SKIP() << "root may write any file, protected or not";
+    const TemporaryFolder folder;
+    WriteRawFile(folder.MenuFile(), Bytes(44, 7));
+    fs::permissions(folder.MenuFile(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    MenuStore store;
+
+    EXPECT_FALSE(WriteMenuFile(store, Context(folder.Path(), 0)));
+
+    EXPECT_EQ(ReadRawFile(folder.MenuFile()), Bytes(44, 7));
+    EXPECT_EQ(folder.Entries(), std::set<std::string>{"menu.dat"});
 }
 
 // Lets a test run out of room halfway through a write, even as root.
