@@ -22,9 +22,9 @@ Rect ToPixels(const ControlTemplate& control)
 
 bool IsTextEdit(ControlKind kind) { return kind == ControlKind::Edit; }
 
-bool AllDigits(std::string_view text)
+long NonDigitCount(std::string_view text)
 {
-    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return std::count_if(text.begin(), text.end(), [](char c) { return c < '0' || c > '9'; });
 }
 
 }  // namespace
@@ -65,7 +65,7 @@ void HeadlessDialog::SetText(int id, std::string_view text)
     if (!control || control->text == text) return;
     control->text = text;
     control->caret = std::min(control->caret, Utf8Length(control->text));
-    if (IsTextEdit(control->kind)) page_.OnCommand(*this, id, Notify::TextChanged);
+    if (IsTextEdit(control->kind) && !ended_) page_.OnCommand(*this, id, Notify::TextChanged);
 }
 
 std::string HeadlessDialog::Text(int id) const
@@ -213,21 +213,23 @@ bool HeadlessDialog::TypeText(int id, std::string_view text)
     Control* control = Find(id);
     const bool typable = control && (control->kind == ControlKind::Edit || control->kind == ControlKind::EditableDropDown);
     if (!typable || !CanTakeInput(control)) return false;
-    if (control->digitsOnly && !AllDigits(text)) return false;
-    // Like a paste, text past the limit is refused whole.
-    if (control->textLimit > 0 && Utf8Length(text) > control->textLimit) return false;
-    std::string typed(text);
-    if (typed == control->text) return true;
-    control->text = typed;
-    control->caret = Utf8Length(typed);
-    page_.OnCommand(*this, id, Notify::TextChanged);
+    if (text == control->text) return true;
+    // As the Qt validator does: no more non-digits than the page left there, and no
+    // longer than the limit unless the page's own text already was.
+    if (control->digitsOnly && NonDigitCount(text) > NonDigitCount(control->text)) return false;
+    const int length = Utf8Length(text);
+    if (control->textLimit > 0 && length > control->textLimit && length > Utf8Length(control->text)) return false;
+    control->text = text;
+    control->caret = length;
+    // An editable drop-down's typing reaches the page as nothing; only picks do.
+    if (control->kind == ControlKind::Edit) page_.OnCommand(*this, id, Notify::TextChanged);
     return true;
 }
 
 bool HeadlessDialog::LoseFocus(int id)
 {
     Control* control = Find(id);
-    if (!CanTakeInput(control)) return false;
+    if (!CanTakeInput(control) || !IsTextEdit(control->kind)) return false;
     page_.OnCommand(*this, id, Notify::FocusLost);
     return true;
 }

@@ -78,7 +78,6 @@ public:
     bool Pick(int id, int index);
     bool Click(int id);
     bool PressEnter();  // the default button, if it can be pressed
-    void PressEscape() {}  // pages ignore Escape
     void Close();       // title bar close or Alt+F4
     void FireTimer(int timerId);
 

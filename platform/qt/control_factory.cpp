@@ -42,9 +42,13 @@ QComboBox* CreateDropDown(bool editable, QWidget& parent)
     auto* comboBox = new QComboBox(&parent);
     comboBox->setEditable(editable);
     if (editable) {
-        // Typing must not add entries nor complete them.
+        // Typing must not add entries nor complete them, and typed text that matches an
+        // entry must not select it when the user presses Enter or leaves the box: only a
+        // pick from the list is a selection.
         comboBox->setInsertPolicy(QComboBox::NoInsert);
         comboBox->setCompleter(nullptr);
+        QObject::disconnect(comboBox->lineEdit(), &QLineEdit::returnPressed, comboBox, nullptr);
+        QObject::disconnect(comboBox->lineEdit(), &QLineEdit::editingFinished, comboBox, nullptr);
     }
     return comboBox;
 }

@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <cstring>
@@ -22,6 +23,7 @@
 #include "app/page_id.h"
 #include "camera/camera_page.h"
 #include "camera/scramble.h"
+#include "platform/qt/qt_dialog.h"
 #include "platform/qt/qt_host.h"
 #include "resources/templates/camera_page_template.h"
 #include "resources/templates/main_page_template.h"
@@ -54,7 +56,16 @@ void ExpectPresentAndNamed(const QDialog& window, const platform::Dialog& dialog
     ASSERT_NE(widget, nullptr) << control.id;
     const bool namesItself = control.kind == ControlKind::Label || control.kind == ControlKind::GroupBox ||
                              control.kind == ControlKind::Button || control.kind == ControlKind::EtchedFrame;
-    if (!namesItself && !widget->isHidden()) EXPECT_FALSE(widget->accessibleName().isEmpty()) << control.id;
+    if (!namesItself && !widget->isHidden()) {
+        EXPECT_FALSE(widget->accessibleName().isEmpty()) << control.id;
+    }
+}
+
+// Escape closes nothing: a page ends only through its own buttons or its close box.
+void ExpectEscapeKeepsThePage(QDialog& window)
+{
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_FALSE(static_cast<platform::qt::QtDialog&>(window).HasEnded());
 }
 
 void SaveScreenshot(QDialog& window, const char* name)
@@ -121,6 +132,7 @@ TEST_F(ProgramWalkTest, MainPageAndCameraSetupRoundTrip)
         return [=](QDialog& window, platform::Dialog& dialog) {
             ASSERT_EQ(dialog.TemplateId(), layout);
             SaveScreenshot(window, screenshot);
+            ExpectEscapeKeepsThePage(window);
             if (step) step(window, dialog);
             window.close();
         };
@@ -149,6 +161,7 @@ TEST_F(ProgramWalkTest, MainPageAndCameraSetupRoundTrip)
             for (const platform::ControlTemplate& control : main_page::Template().controls)
                 ExpectPresentAndNamed(window, dialog, control);
             EXPECT_EQ(dialog.Caption(), "Setup");
+            ExpectEscapeKeepsThePage(window);
             SaveScreenshot(window, "main_en.png");
             Pick(window, main_page::kLanguageList, 0);
             EXPECT_EQ(dialog.Caption(), "设置");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/app_state.h"
 #include "app/main_page.h"
 #include "app/page_id.h"
@@ -49,7 +51,9 @@ TEST_F(MainPageTest, UnusableCurrentDirectoryKeepsTheFolderAndSaysSoOnlyInTheTra
     Open();
     EXPECT_EQ(state.SaveFolder, "/");
     EXPECT_TRUE(host.Messages().empty());
-    EXPECT_FALSE(host.TraceLines().empty());
+    EXPECT_TRUE(std::ranges::any_of(host.TraceLines(), [](const std::string& line) {
+        return line.starts_with("Folder longer than 259 bytes, save folder stays /");
+    }));
 
     state = AppState{};
     host.SetCurrentDirectory(std::nullopt);
@@ -155,11 +159,9 @@ TEST_F(MainPageTest, ReopeningKeepsModelLanguageAndFolder)
     EXPECT_EQ(state.SaveFolder, "/media/card");
 }
 
-TEST_F(MainPageTest, EscapeStaysEnterOpensCameraSetupCloseExits)
+TEST_F(MainPageTest, EnterOpensCameraSetupCloseExits)
 {
     auto dialog = Open();
-    dialog->PressEscape();
-    EXPECT_FALSE(dialog->IsEnded());
     dialog->PressEnter();
     EXPECT_EQ(dialog->Result(), static_cast<int>(PageId::CameraSetup));
 

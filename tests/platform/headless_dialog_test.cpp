@@ -115,13 +115,25 @@ TEST_F(HeadlessDialogTest, TextLimitBindsTheUserButNotThePage)
     EXPECT_EQ(dialog->Text(kEdit), "年月日");
     dialog->SetText(kEdit, "longer than three");
     EXPECT_EQ(dialog->Text(kEdit), "longer than three");
+    EXPECT_TRUE(dialog->TypeText(kEdit, "longer than thre"));  // the user may shorten it
 }
 
-TEST_F(HeadlessDialogTest, DigitsOnlyEditRefusesOtherText)
+TEST_F(HeadlessDialogTest, DigitsOnlyEditRefusesMoreNonDigits)
 {
     EXPECT_FALSE(dialog->TypeText(kDigits, "12a"));
     EXPECT_TRUE(dialog->TypeText(kDigits, "123"));
     EXPECT_EQ(dialog->Text(kDigits), "123");
+    dialog->SetText(kDigits, "a1");
+    EXPECT_TRUE(dialog->TypeText(kDigits, "a12"));  // the page's own letter does not block digits
+}
+
+TEST_F(HeadlessDialogTest, NothingReachesAnEndedPage)
+{
+    dialog->Close();
+    page.heard.clear();
+    dialog->SetText(kEdit, "after the end");
+    EXPECT_FALSE(dialog->Click(kButton));
+    EXPECT_TRUE(page.heard.empty());
 }
 
 TEST_F(HeadlessDialogTest, SelectingPastTheEndSelectsNothing)
@@ -131,10 +143,8 @@ TEST_F(HeadlessDialogTest, SelectingPastTheEndSelectsNothing)
     EXPECT_EQ(dialog->Text(kList), "");
 }
 
-TEST_F(HeadlessDialogTest, EscapeKeepsThePageAndCloseAsksIt)
+TEST_F(HeadlessDialogTest, CloseAsksThePage)
 {
-    dialog->PressEscape();
-    EXPECT_FALSE(dialog->IsEnded());
     dialog->Close();
     EXPECT_TRUE(dialog->IsEnded());
     EXPECT_EQ(dialog->Result(), 7);

@@ -75,6 +75,25 @@ TEST_F(QtDialogTest, SelectionChangedOnlyForTheUsersPick)
     EXPECT_EQ(page.heard, (std::vector<Heard>{{kModelList, Notify::SelectionChanged}}));
 }
 
+TEST_F(QtDialogTest, TypingAnEntrysTextIntoAnEditableDropDownSelectsNothing)
+{
+    Run([&](QDialog& window, Dialog& dialog) {
+        for (const char* entry : {"NANO-A", "NANO-B"}) dialog.AddEntry(kModelEditableList, entry);
+        dialog.SelectEntry(kModelEditableList, 0);
+        page.heard.clear();
+        QLineEdit& typed = *ControlOf<QComboBox>(window, kModelEditableList).lineEdit();
+        typed.selectAll();
+        QTest::keyClicks(&typed, "NANO-B");
+        QTest::keyClick(&typed, Qt::Key_Return);
+        emit typed.editingFinished();  // as leaving the box would
+        EXPECT_EQ(dialog.SelectedEntry(kModelEditableList), 0);
+        QTest::keyClick(&ControlOf<QComboBox>(window, kModelEditableList), Qt::Key_Down);
+        EXPECT_EQ(dialog.SelectedEntry(kModelEditableList), 1);
+    });
+    std::erase_if(page.heard, [](const Heard& heard) { return heard.id != kModelEditableList; });  // Enter also pressed the default button
+    EXPECT_EQ(page.heard, (std::vector<Heard>{{kModelEditableList, Notify::SelectionChanged}}));
+}
+
 TEST_F(QtDialogTest, EditableDropDownKeepsTypedTextWhenFilled)
 {
     Run([&](QDialog& window, Dialog& dialog) {
