@@ -27,7 +27,8 @@ long ParseLeadingNumber(std::string_view text)
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
     long value = 0;
     for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-        if (value < 1'000'000'000L) value = value * 10 + (text[i] - '0');
+        // Past a million the exact value no longer matters to any range, and it stays in a 32-bit long.
+        if (value < 1'000'000L) value = value * 10 + (text[i] - '0');
     }
     return negative ? -value : value;
 }

@@ -1,15 +1,23 @@
 #include "platform/qt/display_check.h"
 
+#ifdef __linux__
 #include <netdb.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
+#endif
 
 namespace platform::qt {
+
+#ifndef __linux__
+// Elsewhere the desktop is the system's own and always there.
+std::optional<std::string> DisplayProblem() { return std::nullopt; }
+#else
 namespace {
 
 constexpr int kX11TcpPortBase = 6000;
@@ -20,15 +28,19 @@ std::string_view Environment(const char* name)
     return value ? value : "";
 }
 
-bool ConnectsToUnixSocket(const std::string& path)
+// `abstract`: the name lives in the abstract namespace, where X servers also listen.
+bool ConnectsToUnixSocket(const std::string& path, bool abstract = false)
 {
     sockaddr_un address{};
-    if (path.size() >= sizeof address.sun_path) return false;
+    const std::size_t offset = abstract ? 1 : 0;
+    if (offset + path.size() >= sizeof address.sun_path) return false;
     address.sun_family = AF_UNIX;
-    std::memcpy(address.sun_path, path.data(), path.size());
+    std::memcpy(address.sun_path + offset, path.data(), path.size());
+    const auto length = static_cast<socklen_t>(abstract ? offsetof(sockaddr_un, sun_path) + offset + path.size()
+                                                        : sizeof address);
     const int descriptor = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (descriptor < 0) return false;
-    const bool connected = ::connect(descriptor, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    const bool connected = ::connect(descriptor, reinterpret_cast<sockaddr*>(&address), length) == 0;
     ::close(descriptor);
     return connected;
 }
@@ -58,7 +70,10 @@ bool ReachesX11Display(std::string_view display)
     const std::string host(display.substr(0, colon));
     const std::string number(display.substr(colon + 1, display.find('.', colon) - colon - 1));
     if (number.empty() || number.find_first_not_of("0123456789") != std::string::npos) return false;
-    if (host.empty() || host == "unix") return ConnectsToUnixSocket("/tmp/.X11-unix/X" + number);
+    if (host.empty() || host == "unix") {
+        const std::string socket = "/tmp/.X11-unix/X" + number;
+        return ConnectsToUnixSocket(socket) || ConnectsToUnixSocket(socket, true);
+    }
     return ConnectsToTcp(host, kX11TcpPortBase + std::atoi(number.c_str()));
 }
 
@@ -77,18 +92,24 @@ std::optional<std::string> DisplayProblem()
     const std::string_view platformName = Environment("QT_QPA_PLATFORM");
     const std::string_view x11 = Environment("DISPLAY");
     const std::string_view wayland = Environment("WAYLAND_DISPLAY");
+    bool reachable = false;
     if (platformName.starts_with("wayland")) {
-        if (ReachesWaylandDisplay(wayland)) return std::nullopt;
-    } else if (!platformName.empty() && !platformName.starts_with("xcb")) {
+        reachable = ReachesWaylandDisplay(wayland);
+    } else if (platformName.starts_with("xcb")) {
+        reachable = ReachesX11Display(x11);
+    } else if (!platformName.empty()) {
         return std::nullopt;  // offscreen, vnc and the like need no display
-    } else if (ReachesX11Display(x11)) {
-        return std::nullopt;
+    } else {
+        reachable = ReachesX11Display(x11) || ReachesWaylandDisplay(wayland);
     }
+    if (reachable) return std::nullopt;
     if (x11.empty() && wayland.empty())
         return "trailcam-setup needs a graphical display and none was found; on a machine without one, "
                "run it as: xvfb-run ./build/app/trailcam-setup";
     return "trailcam-setup cannot reach the display \"" + std::string(platformName.starts_with("wayland") ? wayland : x11) +
            "\"; check that it is running, or run the program as: xvfb-run ./build/app/trailcam-setup";
 }
+
+#endif
 
 }  // namespace platform::qt

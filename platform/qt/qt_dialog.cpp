@@ -332,8 +332,13 @@ void QtDialog::SetCaret(int id, int position)
     Control* control = Find(id);
     if (!control) return;
     if (QLineEdit* edit = LineEditOf(control->kind, control->widget)) {
+        // The page counts characters; Qt counts UTF-16 units, two for a character past U+FFFF.
+        const QString text = edit->text();
+        int units = 0;
+        for (int character = 0; character < position && units < text.size(); ++character)
+            units += text.at(units).isHighSurrogate() ? 2 : 1;
         edit->deselect();
-        edit->setCursorPosition(position);
+        edit->setCursorPosition(units);
     }
 }
 

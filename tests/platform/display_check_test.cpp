@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
@@ -58,18 +60,48 @@ TEST(DisplayCheckTest, SaysWhetherThereIsNoDisplayOrAnUnreachableOne)
     EXPECT_EQ(platform::qt::DisplayProblem(), std::nullopt);
 }
 
-TEST(DisplayCheckTest, AListeningDisplaySocketIsReachable)
+// A listening socket standing in for a display server; `abstract` puts its name in the
+// abstract namespace, where nothing touches the file system.
+class ListeningSocket {
+public:
+    ListeningSocket(const std::string& name, bool abstract) : descriptor_(::socket(AF_UNIX, SOCK_STREAM, 0))
+    {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const std::size_t offset = abstract ? 1 : 0;
+        std::memcpy(address.sun_path + offset, name.data(), std::min(name.size(), sizeof address.sun_path - 1 - offset));
+        const auto length = static_cast<socklen_t>(abstract ? offsetof(sockaddr_un, sun_path) + 1 + name.size()
+                                                            : sizeof address);
+        listening_ = ::bind(descriptor_, reinterpret_cast<sockaddr*>(&address), length) == 0 &&
+                     ::listen(descriptor_, 1) == 0;
+    }
+    ~ListeningSocket() { ::close(descriptor_); }
+    bool IsListening() const { return listening_; }
+
+private:
+    int descriptor_;
+    bool listening_ = false;
+};
+
+TEST(DisplayCheckTest, AListeningX11SocketIsReachable)
+{
+    DisplayEnvironment environment;
+    const std::string number = std::to_string(40000 + ::getpid() % 10000);
+    const ListeningSocket server("/tmp/.X11-unix/X" + number, true);
+    ASSERT_TRUE(server.IsListening());
+    setenv("DISPLAY", (":" + number + ".0").c_str(), 1);
+    EXPECT_EQ(platform::qt::DisplayProblem(), std::nullopt);
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+    EXPECT_EQ(platform::qt::DisplayProblem(), std::nullopt);
+}
+
+TEST(DisplayCheckTest, AListeningWaylandSocketIsReachable)
 {
     DisplayEnvironment environment;
     QTemporaryDir runtime;
     ASSERT_TRUE(runtime.isValid());
-    const std::string path = runtime.path().toStdString() + "/wayland-test";
-    const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
-    ASSERT_EQ(::bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    ASSERT_EQ(::listen(listening, 1), 0);
+    const ListeningSocket server(runtime.path().toStdString() + "/wayland-test", false);
+    ASSERT_TRUE(server.IsListening());
 
     setenv("QT_QPA_PLATFORM", "wayland", 1);
     setenv("XDG_RUNTIME_DIR", runtime.path().toStdString().c_str(), 1);
@@ -77,7 +109,6 @@ TEST(DisplayCheckTest, AListeningDisplaySocketIsReachable)
     EXPECT_EQ(platform::qt::DisplayProblem(), std::nullopt);
     setenv("WAYLAND_DISPLAY", "wayland-absent", 1);
     EXPECT_TRUE(platform::qt::DisplayProblem());
-    ::close(listening);
 }
 
 }  // namespace

@@ -210,6 +210,9 @@ TEST_F(QtDialogTest, PasswordShowsStarsAndCaretHasNoSelection)
         dialog.SetCaret(kNameEdit, 2);
         EXPECT_EQ(edit.cursorPosition(), 2);
         EXPECT_FALSE(edit.hasSelectedText());
+        dialog.SetText(kNameEdit, "\U0001F98Cdeer");  // a character Qt stores as two units
+        dialog.SetCaret(kNameEdit, 2);
+        EXPECT_EQ(edit.cursorPosition(), 3);
     });
 }
 
