@@ -36,8 +36,8 @@ inline std::uint16_t GetModelCode(const AppState& state) { return state.ModelCod
 // Reads the catalogue every time; writes a trace line with the value.
 std::uint8_t GetCamWirelessFunc(const AppState& state, const TraceFn& trace);
 
-// Makes `folder` the save folder unless it is longer than the folder edit holds (259
-// bytes); a refused folder leaves the old one and is said only in the trace.
+// Makes the current directory the save folder at the first start, unless it is longer
+// than the folder edit holds (259 bytes); then the old one stays, said only in the trace.
 bool SetSaveFolder(AppState& state, const std::string& folder, const TraceFn& trace);
 
 // Makes `slot` the selected model of the active group and looks up its picture and layout.

@@ -126,8 +126,9 @@ void DlgCamSetup::OnTimer(platform::Dialog& dialog, int timerId)
 void DlgCamSetup::OnBrowse(platform::Dialog& dialog)
 {
     const std::optional<std::string> folder = host_.PickFolder(dialog);
-    if (folder && SetSaveFolder(state_, *folder, [this](std::string_view line) { host_.Trace(line); }))
-        dialog.SetText(kSaveFolder, state_.SaveFolder);
+    if (!folder) return;
+    state_.SaveFolder = *folder;
+    dialog.SetText(kSaveFolder, state_.SaveFolder);
 }
 
 void DlgCamSetup::OnGenerate(platform::Dialog& dialog)

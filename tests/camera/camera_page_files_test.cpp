@@ -221,13 +221,18 @@ TEST_F(CameraPageTest, BrowseSetsTheFolderUnlessCancelled)
 
     host.QueueFolderAnswer(std::nullopt);
     ASSERT_TRUE(dialog->Click(kBrowse));
-    host.QueueFolderAnswer(std::string(300, 'p'));
-    ASSERT_TRUE(dialog->Click(kBrowse));
     EXPECT_EQ(state.SaveFolder, "/media/card");
-    EXPECT_EQ(host.FolderPickerCalls(), 3);
+    EXPECT_EQ(host.FolderPickerCalls(), 2);
+
+    // A folder the user picked is taken however deep it lies.
+    const std::string deep = "/media/card/" + std::string(300, 'p');
+    host.QueueFolderAnswer(deep);
+    ASSERT_TRUE(dialog->Click(kBrowse));
+    EXPECT_EQ(state.SaveFolder, deep);
+    EXPECT_EQ(dialog->Text(kSaveFolder), deep);
 
     ASSERT_TRUE(dialog->TypeText(kSaveFolder, "/elsewhere"));
-    EXPECT_EQ(state.SaveFolder, "/media/card");
+    EXPECT_EQ(state.SaveFolder, deep);
 }
 
 }  // namespace
