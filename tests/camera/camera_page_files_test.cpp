@@ -43,6 +43,28 @@ TEST_F(CameraPageTest, GenerateAndDefaultMarkTheFileTheirOwnWay)
     EXPECT_EQ(host.Messages()[1].text, "Default setting and generate success!");
 }
 
+// A slot without a model opens the older layout and writes the 44-byte record.
+TEST_F(CameraPageTest, UnnamedSlotUsesTheOldLayoutAndItsRecord)
+{
+    constexpr std::uint16_t kUnnamedSlot = 0x020C;
+    Open(kUnnamedSlot);
+    EXPECT_EQ(dialog->TemplateId(), kTemplateDefault);
+    EXPECT_EQ(Entry(kPhotoSize), "10 MP");
+    EXPECT_EQ(Entry(kLanguage), "English");
+    EXPECT_EQ(Entry(kTimeLapse), "Off");
+    EXPECT_EQ(Entry(kVideoLength), "10");
+
+    ASSERT_TRUE(dialog->Click(kGenerate));
+    EXPECT_EQ(fs::file_size(folder + "/menu.dat"), 44u);
+    const MenuRecordF0 written = ReadFile(kUnnamedSlot).F0;
+    EXPECT_EQ(written.Flag, 0x8080);
+    EXPECT_EQ(written.Language, 2);
+    EXPECT_EQ(written.TimeLapse, 1);
+    EXPECT_EQ(written.VideoLen, 9);
+    EXPECT_EQ(written.Constant, 0x8F);
+    EXPECT_EQ(host.Messages().size(), 1u);
+}
+
 TEST_F(CameraPageTest, SuccessNoticesSpeakChinese)
 {
     state.UiLanguage = kChinese;
