@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "app/app_state.h"
+#include "core/app_state.h"
 #include "app/navigation.h"
 #include "platform/qt/display_check.h"
 #include "platform/qt/qt_host.h"

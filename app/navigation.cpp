@@ -1,8 +1,8 @@
 #include "app/navigation.h"
 
-#include "app/main_page.h"
-#include "app/page_id.h"
-#include "camera/camera_page.h"
+#include "pages/main/main_page.h"
+#include "pages/page_id.h"
+#include "pages/camera/camera_page.h"
 #include "resources/templates/camera_page_template.h"
 #include "resources/templates/main_page_template.h"
 

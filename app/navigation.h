@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/app_state.h"
+#include "core/app_state.h"
 #include "platform/host.h"
 
 // Shows one page after another, starting with the main page, until the main page is

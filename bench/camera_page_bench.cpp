@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "app/app_state.h"
-#include "camera/camera_page.h"
+#include "core/app_state.h"
+#include "pages/camera/camera_page.h"
 #include "platform/headless/headless_host.h"
 #include "resources/templates/camera_page_template.h"
 

@@ -18,11 +18,11 @@
 #include <iterator>
 #include <vector>
 
-#include "app/app_state.h"
+#include "core/app_state.h"
 #include "app/navigation.h"
-#include "app/page_id.h"
-#include "camera/camera_page.h"
-#include "camera/scramble.h"
+#include "pages/page_id.h"
+#include "pages/camera/camera_page.h"
+#include "core/scramble.h"
 #include "platform/qt/qt_dialog.h"
 #include "platform/qt/qt_host.h"
 #include "resources/templates/camera_page_template.h"

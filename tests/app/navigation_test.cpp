@@ -3,7 +3,7 @@
 #include <fstream>
 #include <string>
 
-#include "app/app_state.h"
+#include "core/app_state.h"
 #include "app/navigation.h"
 #include "platform/headless/headless_host.h"
 #include "resources/templates/main_page_template.h"

@@ -1,8 +1,0 @@
-#pragma once
-
-#include "app/texts.h"
-#include "platform/host.h"
-
-// OK-only message boxes owned by the page, in the interface language.
-void ShowWarning(platform::Host& host, platform::Dialog& owner, const TextPair& text, int uiLanguage);
-void ShowNotice(platform::Host& host, platform::Dialog& owner, const TextPair& text, int uiLanguage);

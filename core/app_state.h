@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <set>
+#include <string>
+
+#include "core/catalogue.h"
+#include "core/menu_record.h"
+#include "core/trace.h"
+#include "core/ui_language.h"
+
+// Everything that lives for the whole run, created once in main and handed to every page.
+struct AppState {
+    // The model selection.
+    int ModelGroup = catalogue::kActiveGroup;
+    int ModelIndex = 0;
+    std::uint16_t ModelCode = 0x0200;
+    std::uint16_t ModelPictureId = 107;
+    std::uint16_t CameraLayoutId = catalogue::kLayoutDefault;
+
+    int UiLanguage = kEnglish;
+    // Replaced by the current directory at the first start.
+    std::string SaveFolder = "/";
+    bool FirstStart = true;
+
+    // The three menu.dat records and the time zone packed into the family-2 clock byte.
+    MenuStore Menu;
+    // Models whose menu.dat was already read in this run.
+    std::set<std::uint16_t> MenuLoadedModels;
+    // The camera setup page's clock timer, 0 when none runs.
+    int iTimerID = 0;
+};
+
+inline std::uint16_t GetModelCode(const AppState& state) { return state.ModelCode; }
+
+// Reads the catalogue every time; writes a trace line with the value.
+std::uint8_t GetCamWirelessFunc(const AppState& state, const TraceFn& trace);
+
+// Makes the current directory the save folder at the first start, unless it is longer
+// than the folder edit holds (259 bytes); then the old one stays, said only in the trace.
+bool SetSaveFolder(AppState& state, const std::string& folder, const TraceFn& trace);
+
+// Makes `slot` the selected model of the active group and looks up its picture and layout.
+void SelectModel(AppState& state, int slot);

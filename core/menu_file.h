@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/trace.h"
+#include "core/menu_record.h"
+
+// Path of menu.dat in a folder: folder + '/' + "menu.dat" (an empty folder
+// gives "/menu.dat").
+std::string MenuFilePath(std::string_view folder);
+
+// Size in bytes of a regular file; 0 when it cannot be opened.
+long long QueryFileSize(const std::string& path);
+
+struct MenuFileContext {
+    std::string_view folder;      // the save folder
+    int family = 0;               // 0, 1, 2
+    std::uint16_t modelCode = 0;  // for the model-dependent family-2 defaults
+    int localHourAtEpoch = 0;     // from the host, for PcTimeZoneIndex
+    TraceFn trace;                // may be empty: then no trace
+};
+
+// Sets store.TimeZoneIndex from the PC, then loads the current family's record
+// from menu.dat when the file has exactly the record's size. Returns false, and
+// leaves the record untouched, when the file is missing, unreadable or of
+// another size.
+bool ReadMenuFile(MenuStore& store, const MenuFileContext& context);
+
+// Writes the current family's record as menu.dat, scrambled, through a
+// temporary file in the same folder that replaces the old file only once it is
+// complete. Returns true when menu.dat was replaced; on failure the old file
+// and the record are left as they were.
+bool WriteMenuFile(MenuStore& store, const MenuFileContext& context);
+
+// Clears the family's record and fills in the factory defaults; family-2
+// values depend on the model code.
+void LoadMenuDefaults(MenuStore& store, int family, std::uint16_t modelCode);

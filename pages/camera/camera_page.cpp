@@ -1,0 +1,182 @@
+#include "pages/camera/camera_page.h"
+
+#include "core/catalogue.h"
+#include "pages/message_box.h"
+#include "pages/page_id.h"
+#include "pages/camera/camera_clock.h"
+#include "pages/camera/camera_coordinates.h"
+#include "pages/camera/camera_page_changes.h"
+#include "pages/camera/camera_page_populate.h"
+#include "pages/camera/camera_page_read.h"
+#include "pages/camera/camera_page_texts.h"
+#include "pages/camera/camera_trace.h"
+#include "resources/templates/camera_page_template.h"
+
+using namespace camera_page;
+
+namespace {
+
+constexpr int kClockPeriodMs = 1000;
+constexpr std::uint16_t kFlagF0 = 0x8080;
+constexpr std::uint16_t kFlagF1Generate = 0x8081;
+constexpr std::uint16_t kFlagF1Default = 0x8082;
+constexpr std::uint16_t kFlagF2 = 0x8083;
+// menu.dat files with a longer video length than any list offers show 10 seconds.
+constexpr std::uint8_t kLongestVideoLength = 59;
+constexpr std::uint8_t kTenSecondVideo = 9;
+constexpr int kLongitudeDegreeLimit = 3;
+constexpr int kFieldLimit = 2;
+constexpr int kYearLimit = 4;
+constexpr int kFolderLimit = 260;
+
+}  // namespace
+
+DlgCamSetup::DlgCamSetup(AppState& state, platform::Host& host) : state_(state), host_(host), context_{state, host} {}
+
+void DlgCamSetup::OnInit(platform::Dialog& dialog)
+{
+    dialog.SetSmallIcon(kPageIcon);
+    if (dialog.HasControl(kLonDeg)) {
+        dialog.SetTextLimit(kLonDeg, kLongitudeDegreeLimit);
+        for (int id : {kLonMin, kLonSec, kLatDeg, kLatMin, kLatSec}) dialog.SetTextLimit(id, kFieldLimit);
+    }
+
+    context_.family = catalogue::MenuFamily(state_.ModelCode, state_.CameraLayoutId);
+    context_.line = CameraLineOf(state_.ModelCode);
+    switch (context_.family) {
+    case 1: state_.Menu.F1.Flag = kFlagF1Generate; break;
+    case 2: state_.Menu.F2.Flag1 = kFlagF2; break;
+    default: state_.Menu.F0.Flag = kFlagF0; break;
+    }
+    LoadRecordOnce();
+
+    PopulateCameraPage(dialog, context_, false);
+    ApplyCameraPageStates(dialog, context_);
+    if (SetClockMode() != kSetClockOff) ShowPcClock(dialog, host_);
+    dialog.SetText(kSaveFolder, state_.SaveFolder);
+
+    dialog.SetTextLimit(kYear, kYearLimit);
+    for (int id : {kMonth, kDay, kHour, kMinute, kSecond}) dialog.SetTextLimit(id, kFieldLimit);
+    dialog.SetTextLimit(kSaveFolder, kFolderLimit);
+
+    if (state_.iTimerID == 0) {
+        host_.StartTimer(dialog, kClockTimerId, kClockPeriodMs);
+        state_.iTimerID = kClockTimerId;
+    }
+}
+
+// menu.dat is read on a model's first opening in a run only; later openings keep the
+// edits made in memory.
+void DlgCamSetup::LoadRecordOnce()
+{
+    if (!state_.MenuLoadedModels.insert(state_.ModelCode).second) return;
+    const bool read = ReadMenuFile(state_.Menu, FileContext());
+    VisitMenuRecord(context_, [&](auto& record) {
+        if (!read) {
+            LoadMenuDefaults(state_.Menu, context_.family, state_.ModelCode);
+        } else if (record.VideoLen > kLongestVideoLength) {
+            record.VideoLen = kTenSecondVideo;
+        }
+        record.SetClock = kSetClockAuto;
+    });
+}
+
+void DlgCamSetup::OnCommand(platform::Dialog& dialog, int id, platform::Notify notify)
+{
+    switch (notify) {
+    case platform::Notify::TextChanged:
+        if (IsClockEdit(id)) {
+            OnClockEditChanged(dialog, id);
+        } else if (IsCoordinateEdit(id)) {
+            CheckCoordinateEdit(dialog, host_, id, state_.UiLanguage);
+        }
+        break;
+    case platform::Notify::FocusLost:
+        if (IsClockEdit(id)) OnClockEditLeft(dialog, host_, id, state_.UiLanguage);
+        break;
+    case platform::Notify::SelectionChanged: OnPicked(dialog, id); break;
+    case platform::Notify::Clicked:
+        if (id == kBrowse) {
+            OnBrowse(dialog);
+        } else if (id == kDefault) {
+            OnDefault(dialog);
+        } else if (id == kGenerate) {
+            OnGenerate(dialog);
+        }
+        break;
+    }
+}
+
+void DlgCamSetup::OnPicked(platform::Dialog& dialog, int id)
+{
+    if (id == kIntervalUnit) {
+        OnIntervalUnitPicked(dialog, context_);
+    } else if (id == kSetClock) {
+        OnSetClockPicked(dialog, context_);
+    } else {
+        OnRowSwitchPicked(dialog, context_, id);
+    }
+}
+
+void DlgCamSetup::OnTimer(platform::Dialog& dialog, int timerId)
+{
+    if (timerId == kClockTimerId && SetClockMode() == kSetClockAuto) ShowPcClock(dialog, host_);
+}
+
+void DlgCamSetup::OnBrowse(platform::Dialog& dialog)
+{
+    const std::optional<std::string> folder = host_.PickFolder(dialog);
+    if (!folder) return;
+    state_.SaveFolder = *folder;
+    dialog.SetText(kSaveFolder, state_.SaveFolder);
+}
+
+void DlgCamSetup::OnGenerate(platform::Dialog& dialog)
+{
+    if (context_.family == 1) state_.Menu.F1.Flag = kFlagF1Generate;
+    if (context_.family == 2) state_.Menu.F2.Reset = 0;
+    WriteAndConfirm(dialog, camera_texts::kGenerateSuccess);
+}
+
+void DlgCamSetup::OnDefault(platform::Dialog& dialog)
+{
+    LoadMenuDefaults(state_.Menu, context_.family, state_.ModelCode);
+    if (context_.family == 1) state_.Menu.F1.Flag = kFlagF1Default;
+    if (context_.family == 2) state_.Menu.F2.Reset = 1;
+    dialog.ClearEntries(kIntervalValue);
+    PopulateCameraPage(dialog, context_, true);
+    ApplyCameraPageStates(dialog, context_);
+    WriteAndConfirm(dialog, camera_texts::kDefaultSuccess);
+}
+
+void DlgCamSetup::WriteAndConfirm(platform::Dialog& dialog, const TextPair& success)
+{
+    ReadCameraPage(dialog, context_);
+    const MenuFileContext file = FileContext();
+    // Reading back after a failed write would report an older menu.dat as the new one
+    // and replace the edits in memory with it.
+    if (!WriteMenuFile(state_.Menu, file)) return;
+    if (ReadMenuFile(state_.Menu, file)) ShowNotice(host_, dialog, success, state_.UiLanguage);
+}
+
+void DlgCamSetup::OnClose(platform::Dialog& dialog)
+{
+    ReadCameraPage(dialog, context_);
+    TraceFormat(host_, "DlgCamSetup CLOSE, s_iTimerID = %d\n", state_.iTimerID);
+    if (state_.iTimerID != 0) {
+        host_.StopTimer(dialog, kClockTimerId);
+        state_.iTimerID = 0;
+    }
+    dialog.End(static_cast<int>(PageId::Main));
+}
+
+MenuFileContext DlgCamSetup::FileContext() const
+{
+    return {state_.SaveFolder, context_.family, state_.ModelCode, host_.LocalHourAtEpoch(),
+            [&host = host_](std::string_view line) { host.Trace(line); }};
+}
+
+int DlgCamSetup::SetClockMode()
+{
+    return VisitMenuRecord(context_, [](const auto& record) -> int { return record.SetClock; });
+}

@@ -1,0 +1,129 @@
+#include "pages/main/main_page.h"
+
+#include <array>
+#include <string>
+
+#include "pages/page_id.h"
+#include "pages/page_text.h"
+#include "resources/templates/main_page_template.h"
+
+namespace {
+
+using namespace main_page;
+
+constexpr TextPair kCaption{"设置", "Setup"};
+constexpr TextPair kWirelessSetup{"无线设置", "Wireless Setup"};
+constexpr TextPair kWifiSetup{"WIFI设置", "WIFI Setup"};
+constexpr std::string_view kVersion = "1,1,0,43";
+constexpr std::array<std::string_view, 2> kLanguageEntries{"中文", "English"};
+
+constexpr std::array<LabelEntry, 4> kLabels{{
+    {kModelGroup, {"相机型号", "Camera Model"}},
+    {kCameraSetupButton, {"相机设置", "Camera Setup"}},
+    {kLanguageGroup, {"界面语言", "Interface Language"}},
+    {kVersionGroup, {"软件版本", "Version"}},
+}};
+
+constexpr int kWifiOnly = 1;
+
+}  // namespace
+
+void MainPage::OnInit(platform::Dialog& dialog)
+{
+    dialog.SetSmallIcon(kPageIcon);
+    dialog.SetPicture(kBannerArea, kBannerImage);
+    SelectModel(state_, state_.ModelIndex);
+    dialog.SetTicked(kGroup2Marker, true);
+    dialog.Enable(kGroup0ModelList, false);
+    dialog.Enable(kGroup1ModelList, false);
+    ShowModelPicture(dialog);
+    if (state_.FirstStart) InitialiseOnFirstStart();
+    Relabel(dialog);
+}
+
+void MainPage::InitialiseOnFirstStart()
+{
+    state_.UiLanguage = host_.SystemLanguageId() == platform::kLanguageIdChineseSimplified ? kChinese : kEnglish;
+    const std::optional<std::string> directory = host_.CurrentDirectory();
+    if (!directory) {
+        host_.Trace("Current directory unreadable, save folder stays " + state_.SaveFolder + "\n");
+    } else {
+        SetSaveFolder(state_, *directory, [this](std::string_view line) { host_.Trace(line); });
+    }
+    state_.FirstStart = false;
+}
+
+void MainPage::Relabel(platform::Dialog& dialog)
+{
+    const int language = state_.UiLanguage;
+    dialog.SetCaption(kCaption.In(language));
+    dialog.SetAccessibleName(kBannerArea, kCaption.In(language));
+    ApplyLabels(dialog, kLabels, language);
+    dialog.SetText(kVersionText, kVersion);
+
+    dialog.ClearEntries(kLanguageList);
+    for (std::string_view entry : kLanguageEntries) dialog.AddEntry(kLanguageList, entry);
+    dialog.SelectEntry(kLanguageList, language);
+
+    dialog.ClearEntries(kGroup2ModelList);
+    for (int slot = 0; slot < catalogue::kSlotCount; ++slot)
+        dialog.AddEntry(kGroup2ModelList, catalogue::Lookup(state_.ModelGroup, slot).name.value_or(""));
+    dialog.SelectEntry(kGroup2ModelList, state_.ModelIndex);
+
+    UpdateWirelessButton(dialog);
+}
+
+void MainPage::ShowModelPicture(platform::Dialog& dialog)
+{
+    dialog.SetPicture(kModelPictureArea, state_.ModelPictureId);
+    dialog.SetAccessibleName(kModelPictureArea, catalogue::Lookup(state_.ModelGroup, state_.ModelIndex).name.value_or(""));
+}
+
+void MainPage::UpdateWirelessButton(platform::Dialog& dialog)
+{
+    const std::uint8_t wireless = GetCamWirelessFunc(state_, [this](std::string_view line) { host_.Trace(line); });
+    dialog.Enable(kWirelessSetupButton, wireless != 0);
+    dialog.SetText(kWirelessSetupButton, (wireless == kWifiOnly ? kWifiSetup : kWirelessSetup).In(state_.UiLanguage));
+}
+
+void MainPage::OnCommand(platform::Dialog& dialog, int id, platform::Notify notify)
+{
+    if (notify == platform::Notify::SelectionChanged && id == kGroup2ModelList) {
+        OnModelPicked(dialog);
+    } else if (notify == platform::Notify::SelectionChanged && id == kLanguageList) {
+        OnLanguagePicked(dialog);
+    } else if (notify == platform::Notify::Clicked && id == kCameraSetupButton) {
+        dialog.End(static_cast<int>(PageId::CameraSetup));
+    } else if (notify == platform::Notify::Clicked && id == kWirelessSetupButton) {
+        OnWirelessSetup(dialog);
+    }
+}
+
+void MainPage::OnModelPicked(platform::Dialog& dialog)
+{
+    const int slot = dialog.SelectedEntry(kGroup2ModelList);
+    if (slot < 0 || slot == state_.ModelIndex) return;
+    SelectModel(state_, slot);
+    ShowModelPicture(dialog);
+    dialog.Repaint();
+    UpdateWirelessButton(dialog);
+}
+
+void MainPage::OnLanguagePicked(platform::Dialog& dialog)
+{
+    const int language = dialog.SelectedEntry(kLanguageList);
+    if (language != kChinese && language != kEnglish) return;
+    state_.UiLanguage = language;
+    Relabel(dialog);
+}
+
+void MainPage::OnWirelessSetup(platform::Dialog& dialog)
+{
+    const std::uint8_t wireless = GetCamWirelessFunc(state_, [this](std::string_view line) { host_.Trace(line); });
+    if (wireless == 1 || wireless == 3 || wireless == 4) dialog.End(static_cast<int>(PageId::Wireless));
+}
+
+void MainPage::OnClose(platform::Dialog& dialog)
+{
+    dialog.End(static_cast<int>(PageId::Exit));
+}
