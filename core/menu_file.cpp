@@ -1,28 +1,22 @@
 #include "core/menu_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cstdarg>
 #include <cstddef>
 #include <cstdio>
-#include <filesystem>
 #include <span>
-#include <utility>
+#include <string>
+#include <optional>
+#include <vector>
 
+#include "core/file_io.h"
 #include "core/scramble.h"
 #include "core/time_zone.h"
 
 namespace {
 
 constexpr std::string_view kMenuFileName = "menu.dat";
-// Hidden, and in the same folder so that the final rename stays on one file system.
-constexpr std::string_view kTemporaryFilePattern = ".menu.dat.XXXXXX";
-constexpr mode_t kNewFileMode = 0644;
 
 constexpr int kFamilyF2 = 2;
 constexpr int kLargestRecordSize = MenuRecordSize(kFamilyF2);
@@ -55,74 +49,6 @@ void Trace(const TraceFn& trace, const char* format, ...)
 void TraceSeparator(const TraceFn& trace)
 {
     Trace(trace, "________________________________________________\n");
-}
-
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int descriptor) : descriptor_(descriptor) {}
-    ~FileDescriptor()
-    {
-        if (IsOpen()) {
-            ::close(descriptor_);
-        }
-    }
-    FileDescriptor(FileDescriptor&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-
-    bool IsOpen() const { return descriptor_ >= 0; }
-    int Get() const { return descriptor_; }
-
-    // Closes now; a delayed write error of the file system can surface here.
-    bool Close()
-    {
-        const int descriptor = descriptor_;
-        descriptor_ = -1;
-        return ::close(descriptor) == 0;
-    }
-
-private:
-    int descriptor_;
-};
-
-// Only a regular file counts as openable: a directory cannot be read as a
-// record, and a pipe or device named menu.dat must not block the program.
-FileDescriptor OpenRegularFile(const std::string& path)
-{
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    struct stat status {};
-    if (file.IsOpen() && (::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode))) {
-        return FileDescriptor(-1);
-    }
-    return file;
-}
-
-// Reads or writes all of a buffer, however many calls the kernel takes for it.
-template <typename Byte, typename Transfer>
-bool TransferExactly(int descriptor, Byte* buffer, std::size_t length, Transfer transfer)
-{
-    std::size_t done = 0;
-    while (done < length) {
-        const ssize_t count = transfer(descriptor, buffer + done, length - done);
-        if (count < 0 && errno == EINTR) {
-            continue;
-        }
-        if (count <= 0) {
-            return false;
-        }
-        done += static_cast<std::size_t>(count);
-    }
-    return true;
-}
-
-bool ReadExactly(int descriptor, std::uint8_t* buffer, std::size_t length)
-{
-    return TransferExactly(descriptor, buffer, length, ::read);
-}
-
-bool WriteExactly(int descriptor, const std::uint8_t* buffer, std::size_t length)
-{
-    return TransferExactly(descriptor, buffer, length, ::write);
 }
 
 std::span<std::uint8_t> RecordBytes(MenuStore& store, int family)
@@ -219,51 +145,6 @@ RecordImage ScrambledImage(MenuStore& store, int family)
     return image;
 }
 
-// Where the new menu.dat goes: through a link to the file it names, as writing to the
-// link would; the folder it lies in takes the temporary file.
-std::filesystem::path WriteTarget(const std::string& path)
-{
-    std::error_code error;
-    if (!std::filesystem::is_symlink(path, error)) return path;
-    const std::filesystem::path target = std::filesystem::weakly_canonical(path, error);
-    return error ? std::filesystem::path(path) : target;
-}
-
-// A write-protected menu.dat is left alone, as opening it for writing would be refused.
-bool IsWriteProtected(const std::filesystem::path& target)
-{
-    return ::access(target.c_str(), F_OK) == 0 && ::access(target.c_str(), W_OK) != 0;
-}
-
-std::string TemporaryFilePattern(std::string_view folder)
-{
-    std::string pattern(folder);
-    pattern += '/';
-    pattern += kTemporaryFilePattern;
-    return pattern;
-}
-
-// mkstemp creates the file private to its owner; the new menu.dat keeps the
-// old one's permissions instead. Best effort: FAT cards have none to keep.
-void MatchTargetMode(int descriptor, const std::string& targetPath)
-{
-    struct stat status {};
-    const mode_t mode = ::stat(targetPath.c_str(), &status) == 0 ? (status.st_mode & 07777) : kNewFileMode;
-    static_cast<void>(::fchmod(descriptor, mode));
-}
-
-// Makes the rename itself durable. Best effort: menu.dat has already been
-// replaced, and a folder that cannot be synced changes nothing about that.
-void SyncFolder(std::string_view folder)
-{
-    std::string path(folder);
-    path += '/';
-    const FileDescriptor directory(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (directory.IsOpen()) {
-        static_cast<void>(::fsync(directory.Get()));
-    }
-}
-
 }  // namespace
 
 std::string MenuFilePath(std::string_view folder)
@@ -272,16 +153,6 @@ std::string MenuFilePath(std::string_view folder)
     path += '/';
     path += kMenuFileName;
     return path;
-}
-
-long long QueryFileSize(const std::string& path)
-{
-    const FileDescriptor file = OpenRegularFile(path);
-    struct stat status {};
-    if (!file.IsOpen() || ::fstat(file.Get(), &status) != 0) {
-        return 0;
-    }
-    return static_cast<long long>(status.st_size);
 }
 
 bool ReadMenuFile(MenuStore& store, const MenuFileContext& context)
@@ -305,16 +176,15 @@ bool ReadMenuFile(MenuStore& store, const MenuFileContext& context)
     }
 
     // Read aside first so that a file that fails halfway leaves the record alone.
-    RecordImage image{};
-    const FileDescriptor file = OpenRegularFile(path);
-    if (!file.IsOpen() || !ReadExactly(file.Get(), image.data(), static_cast<std::size_t>(recordSize))) {
+    std::optional<std::vector<std::uint8_t>> image = ReadWholeFile(path, static_cast<std::size_t>(recordSize));
+    if (!image) {
         Trace(trace, "Open file - \"%s\" err!\n", path.c_str());
         return false;
     }
     Trace(trace, "Open file - \"%s\" success!\n", path.c_str());
 
-    UnscrambleBytes(image.data(), recordSize);
-    std::ranges::copy_n(image.begin(), recordSize, RecordBytes(store, context.family).begin());
+    UnscrambleBytes(image->data(), recordSize);
+    std::ranges::copy_n(image->begin(), recordSize, RecordBytes(store, context.family).begin());
     TraceReadValues(store, context.family, trace);
     if (context.family == kFamilyF2) {
         UnpackClockByte(store);
@@ -322,41 +192,37 @@ bool ReadMenuFile(MenuStore& store, const MenuFileContext& context)
     return true;
 }
 
-bool WriteMenuFile(MenuStore& store, const MenuFileContext& context)
+WriteResult WriteMenuFile(MenuStore& store, const MenuFileContext& context)
 {
     const TraceFn& trace = context.trace;
     const std::string path = MenuFilePath(context.folder);
     const int recordSize = MenuRecordSize(context.family);
-    const std::filesystem::path target = WriteTarget(path);
-    const std::string targetFolder = target.parent_path().string();
-
-    std::string temporaryPath = TemporaryFilePattern(targetFolder);
-    const bool writable = recordSize != 0 && !IsWriteProtected(target);
-    FileDescriptor temporary(writable ? ::mkostemp(temporaryPath.data(), O_CLOEXEC) : -1);
-    if (!temporary.IsOpen()) {
+    if (recordSize == 0) {
         Trace(trace, "Open file - \"%s\" err!\n", path.c_str());
         TraceSeparator(trace);
-        return false;
+        return {WriteFailure::Other, 0};
     }
-    Trace(trace, "Open file - \"%s\" success!\n", path.c_str());
 
     // The record in memory takes the writer's flag only once the file holds it.
     MenuStore written = store;
-    StampWriterFlag(written, context.family, trace);
+    std::vector<std::string> stampLines;
+    StampWriterFlag(written, context.family, [&stampLines](std::string_view line) { stampLines.emplace_back(line); });
     const RecordImage image = ScrambledImage(written, context.family);
-    MatchTargetMode(temporary.Get(), target.string());
-
-    const bool replaced = WriteExactly(temporary.Get(), image.data(), static_cast<std::size_t>(recordSize)) &&
-                          ::fsync(temporary.Get()) == 0 && temporary.Close() &&
-                          ::rename(temporaryPath.c_str(), target.c_str()) == 0;
-    if (!replaced) {
-        ::unlink(temporaryPath.c_str());
+    const WriteResult result =
+        WriteFileReplacing(path, std::span(image.data(), static_cast<std::size_t>(recordSize)));
+    if (!result.opened) {
+        Trace(trace, "Open file - \"%s\" err!\n", path.c_str());
+        TraceSeparator(trace);
+        return result;
+    }
+    Trace(trace, "Open file - \"%s\" success!\n", path.c_str());
+    for (const std::string& line : stampLines) Trace(trace, "%s", line.c_str());
+    if (!result.Ok()) {
         Trace(trace, "Write file - \"%s\" err!\n", path.c_str());
         TraceSeparator(trace);
-        return false;
+        return result;
     }
-    SyncFolder(targetFolder);
     store = written;
     TraceSeparator(trace);
-    return true;
+    return result;
 }

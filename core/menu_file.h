@@ -5,14 +5,12 @@
 #include <string_view>
 
 #include "core/trace.h"
+#include "core/file_io.h"
 #include "core/menu_record.h"
 
 // Path of menu.dat in a folder: folder + '/' + "menu.dat" (an empty folder
 // gives "/menu.dat").
 std::string MenuFilePath(std::string_view folder);
-
-// Size in bytes of a regular file; 0 when it cannot be opened.
-long long QueryFileSize(const std::string& path);
 
 struct MenuFileContext {
     std::string_view folder;      // the save folder
@@ -30,9 +28,9 @@ bool ReadMenuFile(MenuStore& store, const MenuFileContext& context);
 
 // Writes the current family's record as menu.dat, scrambled, through a
 // temporary file in the same folder that replaces the old file only once it is
-// complete. Returns true when menu.dat was replaced; on failure the old file
-// and the record are left as they were.
-bool WriteMenuFile(MenuStore& store, const MenuFileContext& context);
+// complete. On failure the result says why, and the old file and the record are
+// left as they were.
+WriteResult WriteMenuFile(MenuStore& store, const MenuFileContext& context);
 
 // Clears the family's record and fills in the factory defaults; family-2
 // values depend on the model code.

@@ -386,7 +386,7 @@ TEST(WriteMenuFile, ShortWriteKeepsEarlierFile)
     bool written = true;
     {
         const FileSizeLimit limit(10);
-        written = WriteMenuFile(store, Context(folder.Path(), 2, log.Sink()));
+        written = WriteMenuFile(store, Context(folder.Path(), 2, log.Sink())).Ok();
     }
 
     EXPECT_FALSE(written);

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+// Reading and writing the settings files on the card. A write never leaves a
+// half-written file behind: the bytes go to a temporary file in the same folder,
+// which is flushed and renamed over the target only once all of it is there.
+
+// Size in bytes of a regular file; 0 when it cannot be opened.
+long long QueryFileSize(const std::string& path);
+
+// The whole content of a regular file of exactly `expectedSize` bytes; nothing
+// when the file is missing, of another size, not a regular file or unreadable.
+std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path, std::size_t expectedSize);
+
+// Why a write failed, in the terms the user can act on.
+enum class WriteFailure {
+    None,
+    FileWriteProtected,    // the settings file itself is read-only
+    NoPermission,          // the folder or file may not be written by this user
+    CardFull,              // no space left
+    ReadOnlyCard,          // the file system is mounted read-only
+    CardRemoved,           // the card went away or the device reported an I/O error
+    Other,
+};
+
+struct WriteResult {
+    WriteFailure failure = WriteFailure::None;
+    int errorNumber = 0;  // errno of the failing call, 0 when none
+    bool opened = false;  // the new file could be created, whether or not the rest went well
+    bool Ok() const { return failure == WriteFailure::None; }
+    explicit operator bool() const { return Ok(); }
+};
+
+// Replaces the file at `path` with `bytes`, through a link to the file it names.
+WriteResult WriteFileReplacing(const std::string& path, std::span<const std::uint8_t> bytes);
