@@ -27,6 +27,7 @@ PageId RunPage(PageId pageId, AppState& state, platform::Host& host)
     case PageId::CameraSetup: return RunCameraSetupPage(state, host);
     // The wireless pages are not built yet; their button leads back to the main page.
     case PageId::Wireless: return PageId::Main;
+    case PageId::SendSettings: return PageId::Main;
     case PageId::Exit: break;
     }
     return PageId::Exit;

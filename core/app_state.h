@@ -6,6 +6,7 @@
 
 #include "core/catalogue.h"
 #include "core/menu_record.h"
+#include "core/send_record.h"
 #include "core/trace.h"
 #include "core/ui_language.h"
 
@@ -29,6 +30,27 @@ struct AppState {
     std::set<std::uint16_t> MenuLoadedModels;
     // The camera setup page's clock timer, 0 when none runs.
     int iTimerID = 0;
+
+    // CFG.BIN: the send-settings record, the live GPS-mailbox extension of the two
+    // models that have one, and the copy through which the two wireless pages hand
+    // edits to each other.
+    SendSettings sSendSet{};
+    GpsMailSettings sGpsMail{};
+    SendSettings SendSettingsShadow{};
+    // The time stamp the latest Generate put into sSendSet.sTime; its read-back must match.
+    SendTime GenerationStamp{};
+
+    bool WirelessPageFirstOpen = true;
+    bool SendPageFirstOpen = true;
+    // Set while the GPS mailbox page sits over the wireless page.
+    bool GpsMailboxPageOpen = false;
+    // The send page's "do not use remote command 22" box.
+    int NoCmd22Flag = 0;
+    // Layout of the wireless page's FTP/cloud group: 0 FTP, 1 camera cloud system.
+    int eFtpEditUse = 1;
+    // The wireless page's country list must be filled afresh (program start, and after
+    // manual input left only "Others" in it).
+    bool CountryListRefill = true;
 };
 
 inline std::uint16_t GetModelCode(const AppState& state) { return state.ModelCode; }

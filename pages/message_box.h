@@ -1,8 +1,13 @@
 #pragma once
 
+#include <string_view>
+
 #include "pages/texts.h"
 #include "platform/host.h"
 
 // OK-only message boxes owned by the page, in the interface language.
 void ShowWarning(platform::Host& host, platform::Dialog& owner, const TextPair& text, int uiLanguage);
 void ShowNotice(platform::Host& host, platform::Dialog& owner, const TextPair& text, int uiLanguage);
+
+// A warning whose text the page composed itself, for example naming a file.
+void ShowWarningText(platform::Host& host, platform::Dialog& owner, std::string_view text, int uiLanguage);

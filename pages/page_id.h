@@ -6,4 +6,5 @@ enum class PageId : int {
     Main = 1,
     CameraSetup = 2,
     Wireless = 3,
+    SendSettings = 4,
 };

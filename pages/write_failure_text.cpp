@@ -1,0 +1,62 @@
+#include "pages/write_failure_text.h"
+
+#include <cstring>
+
+#include "pages/texts.h"
+
+namespace {
+
+constexpr std::string_view kFilePlaceholder = "{file}";
+
+constexpr TextPair kFileWriteProtected{"未能写入 {file}：该文件是只读的。请取消它的只读属性后重试。",
+                                       "{file} was not written: the file is read-only. Make it writable and try again."};
+constexpr TextPair kNoPermission{"未能写入 {file}：没有在此文件夹中写入的权限。请选择其他文件夹。",
+                                 "{file} was not written: you have no permission to write in this folder. "
+                                 "Choose another folder."};
+constexpr TextPair kCardFull{"未能写入 {file}：存储卡已满。请腾出空间后重试。",
+                             "{file} was not written: the card is full. Free some space and try again."};
+constexpr TextPair kReadOnlyCard{"未能写入 {file}：存储卡是只读的。请检查卡上的写保护开关。",
+                                 "{file} was not written: the card is read-only. Check its write-protect switch."};
+constexpr TextPair kCardRemoved{"未能写入 {file}：存储卡已被取出或无法写入。请重新插入后重试。",
+                                "{file} was not written: the card was removed or could not be written. "
+                                "Insert it again and try again."};
+constexpr TextPair kOther{"未能写入 {file}：", "{file} was not written: "};
+constexpr TextPair kEarlierKept{"卡上原有的设置未被改动。", "The settings already on the card were not changed."};
+constexpr TextPair kUnverified{"{file} 已写入，但读回校验失败，文件可能不完整。请重新生成。",
+                               "{file} was written but could not be read back to verify it. Generate it again."};
+
+std::string WithFile(std::string_view text, std::string_view fileName)
+{
+    std::string message(text);
+    const std::size_t at = message.find(kFilePlaceholder);
+    if (at != std::string::npos) message.replace(at, kFilePlaceholder.size(), fileName);
+    return message;
+}
+
+}  // namespace
+
+std::string WriteFailureMessage(const WriteResult& result, std::string_view fileName, int uiLanguage)
+{
+    std::string message;
+    switch (result.failure) {
+    case WriteFailure::FileWriteProtected: message = WithFile(kFileWriteProtected.In(uiLanguage), fileName); break;
+    case WriteFailure::NoPermission: message = WithFile(kNoPermission.In(uiLanguage), fileName); break;
+    case WriteFailure::CardFull: message = WithFile(kCardFull.In(uiLanguage), fileName); break;
+    case WriteFailure::ReadOnlyCard: message = WithFile(kReadOnlyCard.In(uiLanguage), fileName); break;
+    case WriteFailure::CardRemoved: message = WithFile(kCardRemoved.In(uiLanguage), fileName); break;
+    case WriteFailure::None:
+    case WriteFailure::Other:
+        message = WithFile(kOther.In(uiLanguage), fileName);
+        message += result.errorNumber != 0 ? std::strerror(result.errorNumber) : "?";
+        message += uiLanguage == kChinese ? "。" : ".";
+        break;
+    }
+    message += uiLanguage == kChinese ? "" : " ";
+    message += kEarlierKept.In(uiLanguage);
+    return message;
+}
+
+std::string UnverifiedWriteMessage(std::string_view fileName, int uiLanguage)
+{
+    return WithFile(kUnverified.In(uiLanguage), fileName);
+}

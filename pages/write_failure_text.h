@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/file_io.h"
+
+// What the user is told when a settings file could not be written, or was written but
+// did not read back: the file, the reason, and what to do about it.
+std::string WriteFailureMessage(const WriteResult& result, std::string_view fileName, int uiLanguage);
+std::string UnverifiedWriteMessage(std::string_view fileName, int uiLanguage);
