@@ -33,6 +33,8 @@ QLineEdit* CreateEdit(const ControlTemplate& control, QWidget& parent)
     auto* edit = new QLineEdit(&parent);
     SetMasked(*edit, (control.style & kPassword) != 0);
     if (control.style & kCentred) edit->setAlignment(Qt::AlignCenter);
+    // Still focusable and selectable, so that the text can be copied.
+    edit->setReadOnly((control.style & kReadOnly) != 0);
     edit->setText(DisplayText(control.text));
     return edit;
 }

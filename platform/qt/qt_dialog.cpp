@@ -342,6 +342,13 @@ void QtDialog::SetCaret(int id, int position)
     }
 }
 
+void QtDialog::SelectText(int id)
+{
+    Control* control = Find(id);
+    if (!control) return;
+    if (QLineEdit* edit = LineEditOf(control->kind, control->widget)) edit->selectAll();
+}
+
 void QtDialog::SetTextColour(int id, std::uint32_t rgb)
 {
     Control* control = Find(id);

@@ -42,6 +42,7 @@ public:
     void SetTextLimit(int id, int characters) override;
     void SetPasswordMask(int id, bool masked) override;
     void SetCaret(int id, int position) override;
+    void SelectText(int id) override;
     void SetTextColour(int id, std::uint32_t rgb) override;
     void SetAccessibleName(int id, std::string_view name) override;
 
