@@ -10,29 +10,9 @@ bool Names(const QString& text)
     return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isLetterOrNumber(); });
 }
 
-bool SameRow(const QRect& a, const QRect& b)
-{
-    const int centre = a.center().y();
-    const int otherCentre = b.center().y();
-    return (centre >= b.top() && centre <= b.bottom()) ||
-           (otherCentre >= a.top() && otherCentre <= a.bottom());
-}
-
-// The smallest group box around a rectangle's centre, if any.
-const PlacedText* EnclosingGroup(const QRect& rect, std::span<const PlacedText> groupBoxes)
-{
-    const auto area = [](const QRect& r) { return qint64{r.width()} * r.height(); };
-    const PlacedText* smallest = nullptr;
-    for (const PlacedText& group : groupBoxes) {
-        if (!group.rect.contains(rect.center())) continue;
-        if (!smallest || area(group.rect) < area(smallest->rect)) smallest = &group;
-    }
-    return smallest;
-}
-
 }  // namespace
 
-QString DerivedAccessibleName(const QRect& control, std::span<const PlacedText> labels,
+const PlacedText* NamingLabel(const QRect& control, std::span<const PlacedText> labels,
                               std::span<const PlacedText> groupBoxes)
 {
     // A label in another group box describes something else.
@@ -44,7 +24,14 @@ QString DerivedAccessibleName(const QRect& control, std::span<const PlacedText> 
             continue;
         if (!nearestLabel || label.rect.right() > nearestLabel->rect.right()) nearestLabel = &label;
     }
-    if (nearestLabel) return nearestLabel->text.simplified();
+    return nearestLabel;
+}
+
+QString DerivedAccessibleName(const QRect& control, std::span<const PlacedText> labels,
+                              std::span<const PlacedText> groupBoxes)
+{
+    if (const PlacedText* label = NamingLabel(control, labels, groupBoxes)) return label->text.simplified();
+    const PlacedText* group = EnclosingGroup(control, groupBoxes);
     return group && Names(group->text) ? group->text.simplified() : QString();
 }
 

@@ -43,6 +43,8 @@ QComboBox* CreateDropDown(bool editable, QWidget& parent)
 {
     auto* comboBox = new QComboBox(&parent);
     comboBox->setEditable(editable);
+    // The size it asks for follows its entries, so the page can widen it to the longest.
+    comboBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     if (editable) {
         // Typing must not add entries nor complete them, and typed text that matches an
         // entry must not select it when the user presses Enter or leaves the box: only a
