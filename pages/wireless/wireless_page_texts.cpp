@@ -42,13 +42,6 @@ constexpr std::array<const char*, 5> kSendMethodZh{"关闭", "彩信", "邮件",
 constexpr std::array<const char*, 5> kSendMethodEn{"Off", "MMS", "Email", "FTP", "Camera Cloud System"};
 constexpr OptionList kSendMethods{kSendMethodZh, kSendMethodEn};
 
-constexpr std::array<const char*, 2> kParameterZh{"选择运营商参数", "手动输入"};
-constexpr std::array<const char*, 2> kParameterEn{"Select Operator", "Manual Input"};
-constexpr OptionList kParameterOptions{kParameterZh, kParameterEn};
-constexpr std::array<const char*, 2> kWifiParameterZh{"选择运营商参数", "无"};
-constexpr std::array<const char*, 2> kWifiParameterEn{"Select Operator", "No"};
-constexpr OptionList kWifiParameterOptions{kWifiParameterZh, kWifiParameterEn};
-
 constexpr std::array<const char*, 2> kFtpDirZh{"根目录", "指定目录"};
 constexpr std::array<const char*, 2> kFtpDirEn{"Root", "Specify"};
 constexpr OptionList kFtpDirTypes{kFtpDirZh, kFtpDirEn};
@@ -60,7 +53,6 @@ std::span<const LabelEntry> MmsLabels() { return kMmsLabels; }
 std::span<const LabelEntry> MailLabels() { return kMailLabels; }
 
 const OptionList& SendMethodList() { return kSendMethods; }
-const OptionList& ParameterOptionList(bool wifi) { return wifi ? kWifiParameterOptions : kParameterOptions; }
 const OptionList& FtpDirTypeList() { return kFtpDirTypes; }
 
 }  // namespace wireless_texts

@@ -14,7 +14,6 @@ inline constexpr TextPair kFtpDirGroup{"上传到的FTP目录(必须已存在)",
 inline constexpr TextPair kPassword{"密码", "Password"};
 inline constexpr TextPair kNetAccount{"帐号", "Account"};
 inline constexpr TextPair kWifiName{"名称（SSID）", "Name(SSID)"};
-inline constexpr TextPair kOthers{"其他", "Others"};
 inline constexpr std::string_view kApn = "APN";
 inline constexpr std::string_view kWifi = "WiFi";
 inline constexpr std::string_view kCsd = "CSD";
@@ -52,8 +51,6 @@ std::span<const LabelEntry> MailLabels();
 
 // Send methods in bySendBy order: Off, MMS, Email, FTP, Camera Cloud System.
 const OptionList& SendMethodList();
-// Select Operator, then Manual Input (Wi-Fi models: No).
-const OptionList& ParameterOptionList(bool wifi);
 const OptionList& FtpDirTypeList();
 
 }  // namespace wireless_texts

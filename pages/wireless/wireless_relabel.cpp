@@ -2,6 +2,7 @@
 
 #include "pages/page_text.h"
 #include "pages/wireless/method_section.h"
+#include "pages/wireless/operator_names.h"
 #include "pages/wireless/operator_section.h"
 #include "pages/wireless/send_option.h"
 #include "pages/wireless/wireless_page_texts.h"
@@ -49,7 +50,9 @@ void AppUiStringSet_WinWirelessParamSet(platform::Dialog& dialog, WirelessPageCo
 
     dialog.SetText(kParameterOptionLabel, wireless_texts::kParameterOptionLabel.In(language));
     const int optionPosition = relabel ? dialog.SelectedEntry(kParameterOption) : 0;
-    FillList(dialog, kParameterOption, wireless_texts::ParameterOptionList(context.IsWifi()), language);
+    dialog.ClearEntries(kParameterOption);
+    for (int entry : {0, 1})
+        dialog.AddEntry(kParameterOption, operator_names::ParameterOptionEntry(entry, context.camWirelessFunc).In(language));
     dialog.SelectEntry(kParameterOption, optionPosition);
 
     ApplyLabels(dialog, wireless_texts::OperatorLabels(), language);

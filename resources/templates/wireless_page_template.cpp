@@ -14,7 +14,8 @@ using platform::kPassword;
 
 // Labels stand over their fields in the top rows and the two columns, and left of them
 // in the network and outbox rows. A drop-down's rectangle includes its open list. Enter
-// presses nothing here: the page moves on only through Next Page.
+// presses nothing here: the page moves on only through Next Page. The FTP / cloud group
+// stays hidden until a send method that uses it is shown.
 constexpr std::array<ControlTemplate, 61> kControls{{
     {kTopGroup, ControlKind::GroupBox, {14, 2, 259, 28}},
     {kSendMethodLabel, ControlKind::Label, {25, 6, 99, 8}},
@@ -45,18 +46,18 @@ constexpr std::array<ControlTemplate, 61> kControls{{
     {kMmsPasswordLabel, ControlKind::Label, {19, 186, 121, 8}, kDisabled},
     {kMmsPassword, ControlKind::Edit, {19, 194, 121, 12}},
 
-    {kFtpGroup, ControlKind::GroupBox, {144, 65, 129, 144}},
-    {kFtpServerLabel, ControlKind::Label, {149, 75, 121, 8}},
-    {kFtpServer, ControlKind::Edit, {149, 83, 121, 12}},
-    {kFtpPortLabel, ControlKind::Label, {149, 99, 121, 8}},
-    {kFtpPort, ControlKind::Edit, {149, 107, 121, 12}},
-    {kFtpUserLabel, ControlKind::Label, {149, 124, 121, 8}},
-    {kFtpUser, ControlKind::Edit, {149, 132, 121, 12}},
-    {kFtpPasswordLabel, ControlKind::Label, {149, 147, 121, 8}},
-    {kFtpPassword, ControlKind::Edit, {149, 155, 121, 12}, kPassword},
-    {kFtpDirGroup, ControlKind::GroupBox, {147, 175, 123, 29}},
-    {kFtpDirType, ControlKind::DropDown, {152, 185, 47, 40}},
-    {kFtpDir, ControlKind::Edit, {201, 185, 67, 12}},
+    {kFtpGroup, ControlKind::GroupBox, {144, 65, 129, 144}, kHidden},
+    {kFtpServerLabel, ControlKind::Label, {149, 75, 121, 8}, kHidden},
+    {kFtpServer, ControlKind::Edit, {149, 83, 121, 12}, kHidden},
+    {kFtpPortLabel, ControlKind::Label, {149, 99, 121, 8}, kHidden},
+    {kFtpPort, ControlKind::Edit, {149, 107, 121, 12}, kHidden},
+    {kFtpUserLabel, ControlKind::Label, {149, 124, 121, 8}, kHidden},
+    {kFtpUser, ControlKind::Edit, {149, 132, 121, 12}, kHidden},
+    {kFtpPasswordLabel, ControlKind::Label, {149, 147, 121, 8}, kHidden},
+    {kFtpPassword, ControlKind::Edit, {149, 155, 121, 12}, kHidden | kPassword},
+    {kFtpDirGroup, ControlKind::GroupBox, {147, 175, 123, 29}, kHidden},
+    {kFtpDirType, ControlKind::DropDown, {152, 185, 47, 40}, kHidden},
+    {kFtpDir, ControlKind::Edit, {201, 185, 67, 12}, kHidden},
 
     {kMailGroup, ControlKind::GroupBox, {12, 211, 259, 146}},
     {kNetworkGroup, ControlKind::GroupBox, {19, 219, 249, 53}},
