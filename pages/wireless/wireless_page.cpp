@@ -64,6 +64,9 @@ void WirelessPage::OnInit(platform::Dialog& dialog)
         record.byRemoteInterval = kRemoteIntervalOff;
     }
     SanitiseRecord();
+    // The group opens in the layout of the stored method, so that an FTP user name is
+    // not put through the cloud layout's digits-only SIM filter.
+    state_.eFtpEditUse = record.bySendBy == send_by::kFtp ? kFtpLayout : kCloudLayout;
     AppUiStringSet_WinWirelessParamSet(dialog, context_, 0);
     WirelessTrace(host_, "#\t bySendBy=%d, byOperatorCountry=%d \t#\n", record.bySendBy, record.byOperatorCountry);
     if (record.bySendBy == send_by::kMms) record.bySendBy = send_by::kEmail;
@@ -107,10 +110,6 @@ void WirelessPage::LoadRecord()
     state_.WirelessPageFirstOpen = false;
     const TraceFn trace = [this](std::string_view line) { host_.Trace(line); };
     if (!ReadSendSettingsFile(state_, false, trace)) LoadSendDefaults(state_, trace);
-    // The group opens in the layout of the stored method, so that an FTP user name is
-    // not put through the cloud layout's digits-only SIM filter.
-    const bool ftp = state_.sSendSet.bySendBy == send_by::kFtp && !context_.IsWifi();
-    state_.eFtpEditUse = ftp ? kFtpLayout : kCloudLayout;
 }
 
 // Values no list offers fall back to the first entry, so that what the lists show is what
