@@ -74,12 +74,12 @@ TEST_F(WirelessPageTest, OperatorAndCountryChangesReachTheNetworkFieldsForEveryM
         ASSERT_TRUE(dialog->Pick(kOperator, 1));
         EXPECT_EQ(Text(kNetApn), presets::Network(0, 1).apn) << position;
         EXPECT_EQ(Text(kMmsUrl), presets::Mms(0, 1).url) << position;
+        // The country's first operator replaces the second one picked before.
         ASSERT_TRUE(dialog->Pick(kCountry, kUnitedStates));
-        ASSERT_TRUE(dialog->Pick(kOperator, 1));
-        EXPECT_EQ(Text(kNetApn), presets::Network(kUnitedStates, 1).apn) << position;
+        EXPECT_EQ(Text(kNetApn), presets::Network(kUnitedStates, 0).apn) << position;
         EXPECT_EQ(NextPage(), "") << position;
-        EXPECT_EQ(FieldText(state.sSendSet.sSmtpSet.szWLNetApN), presets::Network(kUnitedStates, 1).apn) << position;
-        EXPECT_EQ(FieldText(state.sSendSet.sMmsSet.szUrl), presets::Mms(kUnitedStates, 1).url) << position;
+        EXPECT_EQ(FieldText(state.sSendSet.sSmtpSet.szWLNetApN), presets::Network(kUnitedStates, 0).apn) << position;
+        EXPECT_EQ(FieldText(state.sSendSet.sMmsSet.szUrl), presets::Mms(kUnitedStates, 0).url) << position;
     }
 }
 
