@@ -57,8 +57,16 @@ QWidget* CreateWidget(const ControlTemplate& control, const QRect& pixels, QWidg
 {
     const QString text = DisplayText(control.text);
     switch (control.kind) {
-    case ControlKind::GroupBox:
-        return new QGroupBox(text, &parent);
+    case ControlKind::GroupBox: {
+        // The title sits on the frame's top line, as the templates are laid out for, not
+        // on a line of its own above the frame.
+        auto* box = new QGroupBox(text, &parent);
+        box->setStyleSheet(QStringLiteral(
+            "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 0.5em; }"
+            "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
+            " left: 6px; padding: 0 2px; }"));
+        return box;
+    }
     case ControlKind::Label:
         return CreateLabel(control, pixels, parent);
     case ControlKind::Edit:
