@@ -196,7 +196,7 @@ const NetworkPreset kNetworkTable[kCountryCount][kOperatorSlots] = {
     },
     {  // 15 Netherlands
         {"internet", "", ""},  // 0 T-Mobile: "T-Mobile Internet" 204-16 default
-        {"live.vodafone.com", "", ""},  // 1 Vodafone: "Vodafone Live" 204-04 default; the list's only Vodafone NL MMS entry
+        {"live.vodafone.com", "", ""},  // 1 Vodafone: "Vodafone Live" 204-04 default; its MMS preset is the list's only Vodafone NL MMS entry, a business one
         kNoNetwork,
         kNoNetwork,
         kNoNetwork,
@@ -716,7 +716,7 @@ const MmsPreset kMmsTable[kCountryCount][kOperatorSlots] = {
     },
     {  // 15 Netherlands
         {"http://t-mobilemms", "mms", "10.10.10.11", "8080", "tmobilemms", "tmobilemms"},  // 0 T-Mobile: "T-Mobile MMS" 204-16 mms
-        {"http://mmsc.mms.vodafone.nl", "office.vodafone.nl", "192.168.251.150", "8799", "vodafone", "vodafone"},  // 1 Vodafone: "Vodafone MMS Business" 204-04 mms; the list's only Vodafone NL MMS entry
+        {"http://mmsc.mms.vodafone.nl", "office.vodafone.nl", "192.168.251.150", "8799", "vodafone", "vodafone"},  // 1 Vodafone: "Vodafone MMS Business" 204-04 mms; its MMS preset is the list's only Vodafone NL MMS entry, a business one
         kNoMms,
         kNoMms,
         kNoMms,

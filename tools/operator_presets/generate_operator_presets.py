@@ -126,7 +126,7 @@ OPERATORS = [
     # 15 Netherlands
     Operator(15, 0, "T-Mobile", "204", "16", "T-Mobile Internet", "T-Mobile MMS"),
     Operator(15, 1, "Vodafone", "204", "04", "Vodafone Live", "Vodafone MMS Business",
-             "the list's only Vodafone NL MMS entry"),
+             "its MMS preset is the list's only Vodafone NL MMS entry, a business one"),
     # 16 Italy
     Operator(16, 0, "TIM", "222", "01", "TIM IT", "TIM MMS"),
     Operator(16, 1, "Vodafone", "222", "10", "Vodafone IT", "Vodafone IT MMS"),
