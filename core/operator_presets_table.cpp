@@ -548,7 +548,7 @@ const MmsPreset kMmsTable[kCountryCount][kOperatorSlots] = {
     },
     {  // 1 United States
         {"http://mms.msg.eng.t-mobile.com/mms/wapenc", "TMUS", "", "", "", ""},  // 0 T-Mobile: "T-Mobile MMS" 310-260 mms
-        {"http://mmsc.mobile.att.net", "phone", "", "80", "", ""},  // 1 AT&T: "ATT Phone" 310-410 mms
+        {"http://mmsc.mobile.att.net", "phone", "", "80", "", ""},  // 1 AT&T: "ATT Phone" 310-410 mms; gateway proxy.mobile.att.net left out, 20 bytes
         kNoMms,
         kNoMms,
         kNoMms,
@@ -584,8 +584,8 @@ const MmsPreset kMmsTable[kCountryCount][kOperatorSlots] = {
     },
     {  // 4 Canada
         {"http://mms.fido.ca", "ltemobile.apn", "mmsproxy.fido.ca", "80", "", ""},  // 0 Fido: "Fido Internet" 302-370 mms
-        {"http://mms.gprs.rogers.com", "ltemobile.apn", "", "80", "", ""},  // 1 Rogers: "Rogers Internet" 302-720 mms
-        {"http://aliasredirect.net/proxy/mmsc", "sp.telus.com", "", "8799", "", ""},  // 2 Telus: "TELUS SP" 302-220 mms
+        {"http://mms.gprs.rogers.com", "ltemobile.apn", "", "80", "", ""},  // 1 Rogers: "Rogers Internet" 302-720 mms; gateway mmsproxy.rogers.com left out, 19 bytes
+        {"http://aliasredirect.net/proxy/mmsc", "sp.telus.com", "", "8799", "", ""},  // 2 Telus: "TELUS SP" 302-220 mms; gateway mmscproxy.mobility.ca left out, 21 bytes
         {"http://mms.bell.ca/mms/wapenc", "pda.bell.ca", "", "", "", ""},  // 3 Bell: "Bell Mobility" 302-610 mms
         kNoMms,
         kNoMms,
@@ -715,7 +715,7 @@ const MmsPreset kMmsTable[kCountryCount][kOperatorSlots] = {
         kNoMms,
     },
     {  // 15 Netherlands
-        {"http://t-mobilemms", "mms", "10.10.10.11", "8080", "tmobilemms", "tmobilemms"},  // 0 T-Mobile: "T-Mobile MMS" 204-16 mms
+        {"http://t-mobilemms", "mms", "10.10.10.11", "8080", "tmobilemms", "tmobilemms"},  // 0 T-Mobile: "T-Mobile MMS" 204-16 mms; gateway 010.010.010.011 written as 10.10.10.11
         {"http://mmsc.mms.vodafone.nl", "office.vodafone.nl", "192.168.251.150", "8799", "vodafone", "vodafone"},  // 1 Vodafone: "Vodafone MMS Business" 204-04 mms; its MMS preset is the list's only Vodafone NL MMS entry, a business one
         kNoMms,
         kNoMms,
@@ -849,7 +849,7 @@ const MmsPreset kMmsTable[kCountryCount][kOperatorSlots] = {
     {  // 26 Ceska republika
         {"http://mms.o2active.cz:8002", "mms", "160.218.160.218", "8080", "", ""},  // 0 Eurotel: "O2 CZ MMS" 230-02 mms; Eurotel, renamed O2 Czech Republic (2006)
         {"http://mms.o2active.cz:8002", "mms", "160.218.160.218", "8080", "", ""},  // 1 O2: "O2 CZ MMS" 230-02 mms
-        {"http://mms", "mms.t-mobile.cz", "10.0.0.10", "80", "mms", "mms"},  // 2 T-Mobile: "T-Mobile MMS" 230-01 mms
+        {"http://mms", "mms.t-mobile.cz", "10.0.0.10", "80", "mms", "mms"},  // 2 T-Mobile: "T-Mobile MMS" 230-01 mms; gateway 010.000.000.010 written as 10.0.0.10
         {"http://mms", "mms", "10.11.10.111", "80", "mms", "mms"},  // 3 Vodafone: "Vodafone CZ MMS" 230-03 mms
         kNoMms,
         kNoMms,
@@ -896,7 +896,7 @@ const MmsPreset kMmsTable[kCountryCount][kOperatorSlots] = {
     },
     {  // 30 Norway
         {"http://mm/", "netcom", "212.169.66.4", "8080", "", ""},  // 0 Teila N: "NetCom" 242-02 mms; Telia Norge, listed under its former name NetCom
-        {"http://mmsc/", "telenor.smart", "", "8080", "", ""},  // 1 Telenor: "Telenor" 242-01 mms
+        {"http://mmsc/", "telenor.smart", "", "8080", "", ""},  // 1 Telenor: "Telenor" 242-01 mms; gateway mms-proxy.telenor.no left out, 20 bytes
         {"http://mm/", "netcom", "212.169.66.4", "8080", "", ""},  // 2 Tele2: "NetCom" 242-02 mms; Tele2 Norway merged into Telia Norge (2015)
         {"http://mm/", "netcom", "212.169.66.4", "8080", "", ""},  // 3 NetworkNorway: "NetCom" 242-02 mms; Network Norway, part of Tele2 Norway, merged into Telia Norge (2015)
         kNoMms,
@@ -907,7 +907,7 @@ const MmsPreset kMmsTable[kCountryCount][kOperatorSlots] = {
         kNoMms,
     },
     {  // 31 South Africa
-        {"http://mms.cmobile.co.za", "mms", "196.31.116.250", "8080", "", ""},  // 0 Cell C: "Cell C MMS" 655-07 mms
+        {"http://mms.cmobile.co.za", "mms", "196.31.116.250", "8080", "", ""},  // 0 Cell C: "Cell C MMS" 655-07 mms; gateway 196.031.116.250 written as 196.31.116.250
         {"http://mmsc.vodacom4me.co.za/", "mms.vodacom.net", "196.6.128.13", "8080", "", ""},  // 1 Vodacom: "Vodacom ZA MMS" 655-01 mms
         {"", "myMTN", "196.11.240.241", "8080", "mtnmms", "mtnmms"},  // 2 MTN: "MTN MMS" 655-10 mms
         kNoMms,

@@ -263,29 +263,38 @@ def FindEntry(entries, op, carrier, wanted_type):
     return next((entry for entry in found if "mvno_type" not in entry), found[0])
 
 
-def PlainAddress(gateway, op, rewritten):
+def PlainAddress(gateway):
     """A dotted IPv4 address without leading zeros: the list writes some as
     "010.010.010.011", which a camera reading them as C addresses would take for octal."""
     parts = gateway.split(".")
     if len(parts) != 4 or not all(part.isdigit() for part in parts):
         return gateway
-    plain = ".".join(str(int(part)) for part in parts)
-    if plain != gateway:
-        rewritten.append(f"{op.country} {op.name}: gateway '{gateway}' written as '{plain}'")
-    return plain
+    return ".".join(str(int(part)) for part in parts)
 
 
-class Cells:
-    """One preset row: values checked against their field widths."""
+@dataclass
+class Row:
+    """One preset: its cells, the entry they came from, and what was changed or left out."""
+    values: list
+    comment: str
+    remarks: list
 
-    def __init__(self, op, limits, values, too_long):
-        self.values = []
-        for column, value in zip(limits, values):
-            value = value or ""
-            if len(value.encode("utf-8")) > limits[column]:
-                too_long.append(f"{op.country} {op.name}: {column} '{value}' ({len(value.encode('utf-8'))} bytes)")
-                value = ""
-            self.values.append(value)
+
+def MakeRow(op, entry, wanted_type, keys, limits):
+    values = []
+    remarks = []
+    for key, column in zip(keys, limits):
+        value = entry.get(key, "") if entry else ""
+        if column == "gateway" and PlainAddress(value) != value:
+            remarks.append(f"gateway {value} written as {PlainAddress(value)}")
+            value = PlainAddress(value)
+        if len(value.encode("utf-8")) > limits[column]:
+            remarks.append(f"{column} {value} left out, {len(value.encode('utf-8'))} bytes")
+            value = ""
+        values.append(value)
+    source = f"\"{entry['carrier']}\" {op.mcc}-{op.mnc} {wanted_type}" if entry else "left empty"
+    comment = "; ".join([f"{op.slot} {op.name}: {source}"] + ([op.note] if op.note else []) + remarks)
+    return Row(values, comment, remarks)
 
 
 def CString(text):
@@ -295,59 +304,22 @@ def CString(text):
     return f'"{escaped}"'
 
 
-def Source(entry, op, wanted_type):
-    if entry is None:
-        return "left empty"
-    return f"\"{entry['carrier']}\" {op.mcc}-{op.mnc} {wanted_type}"
-
-
-def Comment(op, entry, wanted_type):
-    text = f"{op.slot} {op.name}: {Source(entry, op, wanted_type)}"
-    return text + (f"; {op.note}" if op.note else "")
-
-
-def Table(kind, empty_name, rows_by_key):
-    lines = [f"const {kind} k{kind.replace('Preset', '')}Table[kCountryCount][kOperatorSlots] = {{"]
-    for country in range(len(COUNTRIES)):
-        lines.append(f"    {{  // {country} {COUNTRIES[country]}")
+def Table(kind, name, empty_name, rows):
+    lines = [f"const {kind} {name}[kCountryCount][kOperatorSlots] = {{"]
+    for country, country_name in enumerate(COUNTRIES):
+        lines.append(f"    {{  // {country} {country_name}")
         for slot in range(OPERATOR_SLOTS):
-            row = rows_by_key.get((country, slot))
+            row = rows.get((country, slot))
             if row is None:
                 lines.append(f"        {empty_name},")
-                continue
-            cells, comment = row
-            lines.append(f"        {{{', '.join(CString(v) for v in cells.values)}}},  // {comment}")
+            else:
+                lines.append(f"        {{{', '.join(CString(v) for v in row.values)}}},  // {row.comment}")
         lines.append("    },")
     lines.append("};")
     return lines
 
 
-def main(argv):
-    if len(argv) not in (2, 3):
-        sys.exit(__doc__)
-    source = argv[1]
-    repo = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-    output = argv[2] if len(argv) == 3 else os.path.join(repo, "core", "operator_presets_table.cpp")
-    entries = ReadEntries(source)
-
-    too_long = []
-    rewritten = []
-    network_rows = {}
-    mms_rows = {}
-    for op in OPERATORS:
-        key = (op.country, op.slot)
-        if key in network_rows:
-            sys.exit(f"operator {key} mapped twice")
-        internet = FindEntry(entries, op, op.internet, "default")
-        mms = FindEntry(entries, op, op.mms, "mms")
-        network_values = [internet.get(k) for k in ("apn", "user", "password")] if internet else []
-        mms_values = [mms.get(k) for k in ("mmsc", "apn", "mmsproxy", "mmsport", "user", "password")] if mms else []
-        if mms_values and mms_values[2]:
-            mms_values[2] = PlainAddress(mms_values[2], op, rewritten)
-        network_rows[key] = (Cells(op, NETWORK_LIMITS, network_values or [""] * 3, too_long),
-                             Comment(op, internet, "default"))
-        mms_rows[key] = (Cells(op, MMS_LIMITS, mms_values or [""] * 6, too_long), Comment(op, mms, "mms"))
-
+def SourceText(network_rows, mms_rows):
     lines = [
         "// Generated by tools/operator_presets/generate_operator_presets.py from apns-conf.xml,",
         "// the public Android APN list; do not edit. Each row names the entry it came from:",
@@ -365,25 +337,48 @@ def main(argv):
         "",
         "// APN, account, password.",
     ]
-    lines += Table("NetworkPreset", "kNoNetwork", network_rows)
+    lines += Table("NetworkPreset", "kNetworkTable", "kNoNetwork", network_rows)
     lines += ["", "// MMS URL, MMS APN, gateway, port, account, password."]
-    lines += Table("MmsPreset", "kNoMms", mms_rows)
+    lines += Table("MmsPreset", "kMmsTable", "kNoMms", mms_rows)
     lines += ["", "}  // namespace presets", ""]
-    with open(output, "w", encoding="utf-8") as out:
-        out.write("\n".join(lines))
+    return "\n".join(lines)
 
+
+def Report(network_rows, mms_rows):
     for what, rows, columns in (("network", network_rows, NETWORK_LIMITS), ("MMS", mms_rows, MMS_LIMITS)):
-        counts = [sum(1 for cells, _ in rows.values() if cells.values[i]) for i in range(len(columns))]
+        counts = [sum(1 for row in rows.values() if row.values[i]) for i in range(len(columns))]
         print(f"{what}: " + ", ".join(f"{n} {c}" for c, n in zip(columns, counts)))
-    for line in too_long:
-        print(f"left out, too long: {line}")
-    for line in rewritten:
-        print(f"rewritten: {line}")
     for op in OPERATORS:
-        missing = [what for what, rows in (("network", network_rows), ("MMS", mms_rows))
-                   if not any(rows[(op.country, op.slot)][0].values)]
+        key = (op.country, op.slot)
+        for remark in network_rows[key].remarks + mms_rows[key].remarks:
+            print(f"{COUNTRIES[op.country]} {op.name}: {remark}")
+        missing = [what for what, rows in (("network", network_rows), ("MMS", mms_rows)) if not any(rows[key].values)]
         if missing:
-            print(f"empty: {op.country} {op.name} slot {op.slot}: {' and '.join(missing)}")
+            print(f"{COUNTRIES[op.country]} {op.name} (slot {op.slot}): no {' and no '.join(missing)} preset")
+
+
+def main(argv):
+    if len(argv) not in (2, 3):
+        sys.exit(__doc__)
+    repo = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+    output = argv[2] if len(argv) == 3 else os.path.join(repo, "core", "operator_presets_table.cpp")
+    entries = ReadEntries(argv[1])
+
+    network_rows = {}
+    mms_rows = {}
+    for op in OPERATORS:
+        key = (op.country, op.slot)
+        if key in network_rows:
+            sys.exit(f"operator {key} mapped twice")
+        internet = FindEntry(entries, op, op.internet, "default")
+        mms = FindEntry(entries, op, op.mms, "mms")
+        network_rows[key] = MakeRow(op, internet, "default", ("apn", "user", "password"), NETWORK_LIMITS)
+        mms_rows[key] = MakeRow(op, mms, "mms", ("mmsc", "apn", "mmsproxy", "mmsport", "user", "password"),
+                                MMS_LIMITS)
+
+    with open(output, "w", encoding="utf-8") as out:
+        out.write(SourceText(network_rows, mms_rows))
+    Report(network_rows, mms_rows)
 
 
 if __name__ == "__main__":
