@@ -77,6 +77,9 @@ QWidget* CreateWidget(const ControlTemplate& control, const QRect& pixels, QWidg
         return CreateDropDown(true, parent);
     case ControlKind::Button: {
         auto* button = new QPushButton(text, &parent);
+        // Enter presses the template's default button and nothing else: a dialog would
+        // otherwise make its first button the default one.
+        button->setAutoDefault(false);
         button->setDefault((control.style & kDefaultButton) != 0);
         return button;
     }
