@@ -48,6 +48,7 @@ TEST_F(WirelessPageTest, WifiModelOpensWithTypedParametersRemoteOffAndEmailForFt
     record.bySendBy = send_by::kFtp;
     record.byOperatorCountry = 5;
     record.byRemoteInterval = 3;
+    record.byOperator = 3;
     WriteFile(kNanoAWifi, record);
 
     Open(kNanoAWifi);
@@ -60,6 +61,7 @@ TEST_F(WirelessPageTest, WifiModelOpensWithTypedParametersRemoteOffAndEmailForFt
     EXPECT_EQ(dialog->Entries(kParameterOption), (Entries{"Select Operator", "No"}));
     EXPECT_EQ(dialog->Entries(kCountry), Entries{"Others"});
     EXPECT_EQ(dialog->Entries(kOperator), Entries{"Others"});
+    EXPECT_EQ(Entry(kOperator), "Others");
     for (int id : {kParameterOption, kCountry, kOperator, kOperatorGroup, kNetApnLabel, kNetApn})
         EXPECT_FALSE(dialog->IsEnabled(id)) << id;
     EXPECT_EQ(Text(kNetApnLabel), "WiFi");
