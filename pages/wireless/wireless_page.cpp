@@ -1,5 +1,7 @@
 #include "pages/wireless/wireless_page.h"
 
+#include <array>
+
 #include "core/catalogue.h"
 #include "core/send_file.h"
 #include "pages/message_box.h"
