@@ -10,6 +10,15 @@ bool Names(const QString& text)
     return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isLetterOrNumber(); });
 }
 
+// A label over a control: it overlaps the control's columns and ends at most one label
+// height above it, so that nothing else fits between the two.
+bool StandsOver(const QRect& label, const QRect& control)
+{
+    const int gap = control.top() - label.bottom();
+    return gap >= 0 && gap <= label.height() && label.left() <= control.right() &&
+           label.right() >= control.left();
+}
+
 }  // namespace
 
 const PlacedText* NamingLabel(const QRect& control, std::span<const PlacedText> labels,
@@ -17,14 +26,17 @@ const PlacedText* NamingLabel(const QRect& control, std::span<const PlacedText> 
 {
     // A label in another group box describes something else.
     const PlacedText* group = EnclosingGroup(control, groupBoxes);
-    const PlacedText* nearestLabel = nullptr;
+    const PlacedText* leftLabel = nullptr;
+    const PlacedText* labelOver = nullptr;
     for (const PlacedText& label : labels) {
-        if (!Names(label.text) || label.rect.center().x() >= control.left() ||
-            !SameRow(label.rect, control) || EnclosingGroup(label.rect, groupBoxes) != group)
-            continue;
-        if (!nearestLabel || label.rect.right() > nearestLabel->rect.right()) nearestLabel = &label;
+        if (!Names(label.text) || EnclosingGroup(label.rect, groupBoxes) != group) continue;
+        if (label.rect.center().x() < control.left() && SameRow(label.rect, control)) {
+            if (!leftLabel || label.rect.right() > leftLabel->rect.right()) leftLabel = &label;
+        } else if (StandsOver(label.rect, control)) {
+            if (!labelOver || label.rect.bottom() > labelOver->rect.bottom()) labelOver = &label;
+        }
     }
-    return nearestLabel;
+    return leftLabel ? leftLabel : labelOver;
 }
 
 QString DerivedAccessibleName(const QRect& control, std::span<const PlacedText> labels,

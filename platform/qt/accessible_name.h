@@ -8,14 +8,15 @@
 
 namespace platform::qt {
 
-// The label that names a control without a text of its own: the nearest label to its
-// left on the same row within the same group box. Labels without a letter or digit
-// (":" and "/" between clock fields) name nothing. Null when there is none.
+// The label that names a control: the nearest label to its left on the same row within
+// the same group box, else a label standing right over it; nothing when there is none.
+// Labels without a letter or digit (":" and "/" between clock fields) name nothing.
 const PlacedText* NamingLabel(const QRect& control, std::span<const PlacedText> labels,
                               std::span<const PlacedText> groupBoxes);
 
-// The name a screen reader should announce for such a control: its naming label, else
-// the title of the smallest group box around it, else nothing.
+// The name a screen reader should announce for a control without a text of its
+// own: its naming label's text, else the title of the smallest group box around it,
+// else nothing.
 QString DerivedAccessibleName(const QRect& control, std::span<const PlacedText> labels,
                               std::span<const PlacedText> groupBoxes);
 

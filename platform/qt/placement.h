@@ -2,6 +2,7 @@
 
 #include <QRect>
 #include <QString>
+#include <QWidget>
 #include <span>
 
 namespace platform::qt {
@@ -10,6 +11,7 @@ namespace platform::qt {
 struct PlacedText {
     QRect rect;
     QString text;
+    QWidget* widget = nullptr;
 };
 
 // Whether two rectangles stand on one row: the middle of either lies within the other's height.

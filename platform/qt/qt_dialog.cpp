@@ -196,17 +196,15 @@ void QtDialog::PickRadio(QWidget& picked)
 void QtDialog::RelateLabelsToControls()
 {
     std::vector<PlacedText> labels;
-    std::vector<QLabel*> labelWidgets;
     std::vector<PlacedText> groupBoxes;
     for (const Control& control : controls_) {
         if (control.widget->isHidden()) continue;
-        const PlacedText placed{control.widget->geometry(), ShownText(control.kind, *control.widget)};
-        if (control.kind == ControlKind::Label) {
-            labels.push_back(placed);
-            labelWidgets.push_back(static_cast<QLabel*>(control.widget));
-        }
+        const PlacedText placed{control.widget->geometry(), ShownText(control.kind, *control.widget), control.widget};
+        if (control.kind == ControlKind::Label) labels.push_back(placed);
         if (control.kind == ControlKind::GroupBox) groupBoxes.push_back(placed);
     }
+    // A control the page named itself keeps that name; a label beside it (a unit after
+    // the previous field, a column heading) would name it wrongly.
     std::vector<QWidget*> buddies(labels.size(), nullptr);
     for (const Control& control : controls_) {
         if (control.namedByPage) continue;
@@ -223,10 +221,10 @@ void QtDialog::RelateLabelsToControls()
     }
     for (const Control& control : controls_) {
         if (control.kind != ControlKind::Label) continue;
+        const auto shown = std::find_if(labels.begin(), labels.end(),
+                                        [&control](const PlacedText& label) { return label.widget == control.widget; });
+        QWidget* buddy = shown == labels.end() ? nullptr : buddies[static_cast<std::size_t>(shown - labels.begin())];
         auto* label = static_cast<QLabel*>(control.widget);
-        const auto shown = std::find(labelWidgets.begin(), labelWidgets.end(), label);
-        QWidget* buddy =
-            shown == labelWidgets.end() ? nullptr : buddies[static_cast<std::size_t>(shown - labelWidgets.begin())];
         if (label->buddy() != buddy) label->setBuddy(buddy);
     }
 }
