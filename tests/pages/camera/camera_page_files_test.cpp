@@ -1,3 +1,8 @@
+#include <sys/resource.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -255,6 +260,34 @@ TEST_F(CameraPageTest, FailedWriteIsNotReportedThroughAnOlderFile)
     EXPECT_EQ(host.Messages()[0].text.rfind("menu.dat was not written: ", 0), 0u) << host.Messages()[0].text;
     EXPECT_EQ(state.Menu.F2.CapMode, 1);
     EXPECT_EQ(FileBytes(deep / "menu.dat"), before);
+}
+
+// A card that takes only part of the file: the warning names the file and the reason,
+// and the earlier menu.dat stays whole.
+TEST_F(CameraPageTest, AWriteCutShortIsSaidWithItsReason)
+{
+    Open(model::kTc460);
+    ASSERT_TRUE(dialog->Click(kGenerate));
+    const std::vector<char> before = FileBytes(fs::path(folder) / "menu.dat");
+    host.ClearMessages();
+    ASSERT_TRUE(dialog->Pick(kMode, 2));
+    {
+        rlimit saved{};
+        ::getrlimit(RLIMIT_FSIZE, &saved);
+        rlimit limited = saved;
+        limited.rlim_cur = 10;
+        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        ::setrlimit(RLIMIT_FSIZE, &limited);
+        dialog->Click(kGenerate);
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previousHandler);
+    }
+    ASSERT_EQ(host.Messages().size(), 1u);
+    EXPECT_EQ(host.Messages()[0].kind, platform::MessageKind::Warning);
+    EXPECT_EQ(host.Messages()[0].text, std::string("menu.dat was not written: ") + std::strerror(EFBIG) +
+                                           ". The settings already on the card were not changed.");
+    EXPECT_EQ(FileBytes(fs::path(folder) / "menu.dat"), before);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
 }
 
 TEST_F(CameraPageTest, BrowseSetsTheFolderUnlessCancelled)
