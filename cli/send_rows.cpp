@@ -1,0 +1,289 @@
+#include "cli/send_rows.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstring>
+
+#include "cli/cli_texts.h"
+#include "cli/value_text.h"
+#include "core/catalogue.h"
+#include "core/fixed_text.h"
+#include "core/send_record.h"
+
+namespace {
+
+template <std::size_t K>
+using Entries = std::array<const char*, K>;
+
+// The labels and lists of the wireless pages, as they show them.
+constexpr TextPair kSendStatus{"发送状态", "Send Status"};
+constexpr TextPair kOperatorOptions{"运营商参数设置", "Operator Parameter Options"};
+constexpr TextPair kCountry{"国家", "Country"};
+constexpr TextPair kOperator{"运营商", "Operator"};
+constexpr TextPair kMmsGroup{"彩信参数", "MMS Parameters"};
+constexpr TextPair kNetworkGroup{"网络设置", "Network Settings"};
+constexpr TextPair kSenderGroup{"发件箱设置", "Sender Settings"};
+constexpr TextPair kFtpGroup{"FTP设置", "FTP Settings"};
+constexpr TextPair kCloudGroup{"相机云系统参数", "Camera Cloud System Parameters"};
+constexpr TextPair kFtpDirectory{"上传到的FTP目录(必须已存在)", "Upload to FTP directory (must exist)"};
+constexpr TextPair kDestinationGroup{"发往目的地", "To Destination"};
+constexpr TextPair kGpsMailbox{"GPS坐标邮箱", "GPS coordinates mailbox"};
+constexpr TextPair kUrl{"网址", "URL"};
+constexpr TextPair kApn{"APN", "APN"};
+constexpr TextPair kWifi{"WiFi", "WiFi"};
+constexpr TextPair kGateway{"网关", "Gateway"};
+constexpr TextPair kPort{"端口", "Port"};
+constexpr TextPair kAccount{"帐号", "Account"};
+constexpr TextPair kWifiName{"名称（SSID）", "Name(SSID)"};
+constexpr TextPair kPassword{"密码", "Password"};
+constexpr TextPair kServer{"服务器", "Server"};
+constexpr TextPair kEmailAddress{"邮件地址", "Email Address"};
+constexpr TextPair kUserName{"用户名", "User Name"};
+constexpr TextPair kRegisteredMail{"注册的邮箱", "Registered mail"};
+constexpr TextPair kLoginPassword{"登录密码", "Login Password"};
+constexpr TextPair kSimNumber{"SIM卡电话号码", "SIM card phone number"};
+constexpr TextPair kInboxAddress{"收件箱地址", "Inbox address"};
+constexpr TextPair kLongitude{"经度", "Longitude"};
+constexpr TextPair kLatitude{"纬度", "Latitude"};
+constexpr TextPair kSendImageSize{"发送图片大小", "Send Image Size"};
+constexpr TextPair kMaxSentNum{"最大发送数量", "Max Sent Num"};
+constexpr TextPair kSendMode{"发送方式", "Send Mode"};
+constexpr TextPair kDailySendTime{"集中发送时间", "Daily Send Time"};
+constexpr TextPair kRemoteInterval{"遥控间隔时间", "Remote Interval"};
+constexpr TextPair kRemotePhone{"遥控手机号码", "Remote Phone Number"};
+constexpr TextPair kRemoteEmail{"遥控接收邮箱", "Remote Receiver Email"};
+constexpr TextPair kRemoteOff{"关闭遥控", "Remote Off"};
+constexpr std::array<TextPair, 4> kRecipients{{{"手机号码1", "Phone Number 1"},
+                                               {"手机号码2", "Phone Number 2"},
+                                               {"邮件地址1", "Email Address1"},
+                                               {"邮件地址2", "Email Address2"}}};
+
+constexpr Entries<5> kSendByZh{"关闭", "彩信", "邮件", "FTP", "相机云系统"};
+constexpr Entries<5> kSendByEn{"Off", "MMS", "Email", "FTP", "Camera Cloud System"};
+constexpr OptionList kSendBy{kSendByZh, kSendByEn};
+constexpr Entries<2> kOptionsZh{"选择运营商参数", "手动输入"};
+constexpr Entries<2> kOptionsEn{"Select Operator", "Manual Input"};
+constexpr Entries<2> kWifiOptionsZh{"选择运营商参数", "无"};
+constexpr Entries<2> kWifiOptionsEn{"Select Operator", "No"};
+constexpr OptionList kOptions{kOptionsZh, kOptionsEn};
+constexpr OptionList kWifiOptions{kWifiOptionsZh, kWifiOptionsEn};
+constexpr Entries<2> kDirectoryTypeZh{"根目录", "指定目录"};
+constexpr Entries<2> kDirectoryTypeEn{"Root", "Specify"};
+constexpr OptionList kDirectoryType{kDirectoryTypeZh, kDirectoryTypeEn};
+constexpr Entries<2> kLongitudeZh{"东", "西"};
+constexpr Entries<2> kLongitudeEn{"E", "W"};
+constexpr Entries<2> kLatitudeZh{"北", "南"};
+constexpr Entries<2> kLatitudeEn{"N", "S"};
+constexpr OptionList kLongitudeDirection{kLongitudeZh, kLongitudeEn};
+constexpr OptionList kLatitudeDirection{kLatitudeZh, kLatitudeEn};
+constexpr Entries<2> kImageSizeZh{"大图", "小图"};
+constexpr Entries<2> kImageSizeEn{"Full Image", "Thumbnail"};
+constexpr OptionList kImageSize{kImageSizeZh, kImageSizeEn};
+constexpr Entries<2> kSendModeZh{"立即发送", "每天集中发送"};
+constexpr Entries<2> kSendModeEn{"Send Immediately", "Daily Send"};
+constexpr OptionList kSendModes{kSendModeZh, kSendModeEn};
+
+constexpr std::uint16_t kWifiStructFlag = 8192;
+constexpr int kLastHour = 23;
+constexpr int kNoDailySendHour = 24;
+constexpr int kLastRemoteHour = 24;
+
+std::string Joined(const TextPair& group, const TextPair& label, int language)
+{
+    return std::string(group.In(language)) + " - " + std::string(label.In(language));
+}
+
+class SendRowBuilder {
+public:
+    SendRowBuilder(const CameraModel& model, int language)
+        : wifi_(model.structFlag == kWifiStructFlag), extended_(catalogue::IsExtendedRecordModel(model.code)),
+          language_(language)
+    {
+    }
+
+    SettingRows Build(const SendSettings580& file)
+    {
+        const SendSettings& record = file.sBase;
+        Add("bySendBy", kSendStatus.In(language_), ListText(kSendBy, record.bySendBy & ~send_by::kAppSetFlag, language_));
+        Operator(record);
+        Network(record.sSmtpSet);
+        Sender(record.sSmtpSet);
+        Mms(record.sMmsSet);
+        Ftp(record.sFtpSet);
+        Cloud(record.sOruCloudSet);
+        Destination(record);
+        Position(record);
+        SendOptions(record);
+        Remote(record);
+        if (extended_) GpsMail(file.sGpsMail);
+        Generated(record);
+        return std::move(rows_);
+    }
+
+private:
+    void Add(std::string key, std::string_view name, std::string value, bool secret = false)
+    {
+        rows_.push_back({std::move(key), std::string(name), std::move(value), secret});
+    }
+
+    template <std::size_t N>
+    void Text(std::string key, const std::string& name, const char (&field)[N], bool secret = false)
+    {
+        Add(std::move(key), name, std::string(FieldText(field)), secret);
+    }
+
+    // Ports are shown as decimal text, or as an empty field when 0.
+    void Port(std::string key, const std::string& name, std::int32_t port)
+    {
+        Add(std::move(key), name, port == 0 ? std::string() : std::to_string(port));
+    }
+
+    // Country and operator are shown by their place in the page's lists.
+    void Operator(const SendSettings& record)
+    {
+        const bool manual = record.byOperatorCountry == kManualOperatorCountry;
+        Add("byOperatorCountry", kOperatorOptions.In(language_),
+            ListText(wifi_ ? kWifiOptions : kOptions, manual ? 1 : 0, language_));
+        if (manual) return;
+        Add("byOperatorCountry.index", kCountry.In(language_), ListPlace(record.byOperatorCountry));
+        Add("byOperator", kOperator.In(language_), ListPlace(record.byOperator));
+    }
+
+    std::string ListPlace(int index) const
+    {
+        return std::string(cli_texts::kListPlacePrefix.In(language_)) + std::to_string(index + 1) +
+               std::string(cli_texts::kListPlaceSuffix.In(language_));
+    }
+
+    void Network(const SmtpSettings& smtp)
+    {
+        Text("sSmtpSet.szWLNetApN", Joined(kNetworkGroup, wifi_ ? kWifi : kApn, language_), smtp.szWLNetApN);
+        Text("sSmtpSet.szWLNetAccount", Joined(kNetworkGroup, wifi_ ? kWifiName : kAccount, language_), smtp.szWLNetAccount);
+        Text("sSmtpSet.szWLNetPassword", Joined(kNetworkGroup, kPassword, language_), smtp.szWLNetPassword, true);
+    }
+
+    void Sender(const SmtpSettings& smtp)
+    {
+        Text("sSmtpSet.szServer", Joined(kSenderGroup, kServer, language_), smtp.szServer);
+        Port("sSmtpSet.iPort", Joined(kSenderGroup, kPort, language_), smtp.iPort);
+        Text("sSmtpSet.szAddr", Joined(kSenderGroup, kEmailAddress, language_), smtp.szAddr);
+        Text("sSmtpSet.szUserName", Joined(kSenderGroup, kAccount, language_), smtp.szUserName);
+        Text("sSmtpSet.szPassword", Joined(kSenderGroup, kPassword, language_), smtp.szPassword, true);
+    }
+
+    void Mms(const MmsSettings& mms)
+    {
+        Text("sMmsSet.szUrl", Joined(kMmsGroup, kUrl, language_), mms.szUrl);
+        Text("sMmsSet.szApn", Joined(kMmsGroup, kApn, language_), mms.szApn);
+        Text("sMmsSet.szGateway", Joined(kMmsGroup, kGateway, language_), mms.szGateway);
+        Text("sMmsSet.szPort", Joined(kMmsGroup, kPort, language_), mms.szPort);
+        Text("sMmsSet.szAccount", Joined(kMmsGroup, kAccount, language_), mms.szAccount);
+        Text("sMmsSet.szPassword", Joined(kMmsGroup, kPassword, language_), mms.szPassword, true);
+    }
+
+    void Ftp(const FtpSettings& ftp)
+    {
+        Text("sFtpSet.szServer", Joined(kFtpGroup, kServer, language_), ftp.szServer);
+        Port("sFtpSet.iPort", Joined(kFtpGroup, kPort, language_), ftp.iPort);
+        Text("sFtpSet.szUserName", Joined(kFtpGroup, kUserName, language_), ftp.szUserName);
+        Text("sFtpSet.szPassword", Joined(kFtpGroup, kPassword, language_), ftp.szPassword, true);
+        // The page shows the directory type and the directory side by side under one caption.
+        Add("sFtpSet.szFtpDir", kFtpDirectory.In(language_),
+            ListText(kDirectoryType, ftp.iFtpDirType, language_) + ", " + std::string(FieldText(ftp.szFtpDir)));
+    }
+
+    void Cloud(const CloudSettings& cloud)
+    {
+        Text("sOruCloudSet.szAppKey", Joined(kCloudGroup, kRegisteredMail, language_), cloud.szAppKey);
+        Text("sOruCloudSet.szAppSecret", Joined(kCloudGroup, kLoginPassword, language_), cloud.szAppSecret, true);
+        Text("sOruCloudSet.szSimCardNum", Joined(kCloudGroup, kSimNumber, language_), cloud.szSimCardNum);
+    }
+
+    // A recipient whose length is 0 shows empty, whatever stale text its field holds.
+    void Destination(const SendSettings& record)
+    {
+        for (std::size_t i = 0; i < kRecipients.size(); ++i) {
+            const std::string text = record.uwRecpLen[i] == 0 ? std::string() : std::string(FieldText(record.szRecp[i]));
+            Add("szRecp[" + std::to_string(i) + "]", Joined(kDestinationGroup, kRecipients[i], language_), text);
+        }
+    }
+
+    void Position(const SendSettings& record)
+    {
+        const Coordinate& lon = record.sLongitude;
+        const Coordinate& lat = record.sLatitude;
+        Add("sLongitude", kLongitude.In(language_),
+            CoordinateText(ListText(kLongitudeDirection, lon.byDirection, language_), lon.byDegree, lon.byMinute, lon.bySecond));
+        Add("sLatitude", kLatitude.In(language_),
+            CoordinateText(ListText(kLatitudeDirection, lat.byDirection, language_), lat.byDegree, lat.byMinute, lat.bySecond));
+    }
+
+    void SendOptions(const SendSettings& record)
+    {
+        Add("bySendImgSize", kSendImageSize.In(language_), ListText(kImageSize, record.bySendImgSize, language_));
+        Add("uwMaxSendImgNum", kMaxSentNum.In(language_), std::to_string(record.uwMaxSendImgNum));
+        Add("bySendMode", kSendMode.In(language_), ListText(kSendModes, record.bySendMode, language_));
+        std::string dailyTime;
+        if (record.byDailySendTime <= kLastHour) {
+            char hour[24];
+            std::snprintf(hour, sizeof hour, language_ == kChinese ? "%02d点钟" : "%02d o'clock", record.byDailySendTime);
+            dailyTime = hour;
+        } else {
+            dailyTime = record.byDailySendTime == kNoDailySendHour ? std::string(cli_texts::kNone.In(language_))
+                                                                   : NotInList(record.byDailySendTime, language_);
+        }
+        Add("byDailySendTime", kDailySendTime.In(language_), dailyTime);
+    }
+
+    void Remote(const SendSettings& record)
+    {
+        const int interval = record.byRemoteInterval;
+        std::string shown;
+        if (interval == kRemoteIntervalOff) {
+            shown = kRemoteOff.In(language_);
+        } else if (interval <= kLastRemoteHour) {
+            char hours[24];
+            std::snprintf(hours, sizeof hours, interval == 0 ? "%d" : "%02d", interval);
+            shown = std::string(hours) + (language_ == kChinese ? "小时" : " Hours");
+        } else {
+            shown = NotInList(interval, language_);
+        }
+        Add("byRemoteInterval", kRemoteInterval.In(language_), shown);
+        Text("szRemotePhoneNum", std::string(kRemotePhone.In(language_)), record.szRemotePhoneNum);
+        Text("szRemoteEmail", std::string(kRemoteEmail.In(language_)), record.szRemoteEmail);
+    }
+
+    void GpsMail(const GpsMailSettings& mail)
+    {
+        Text("sGpsMail.szGpsServer", Joined(kGpsMailbox, kServer, language_), mail.szGpsServer);
+        Port("sGpsMail.iPort", Joined(kGpsMailbox, kPort, language_), mail.iPort);
+        Text("sGpsMail.szGpsSmtpAccount", Joined(kGpsMailbox, kEmailAddress, language_), mail.szGpsSmtpAccount);
+        Text("sGpsMail.szGpsSmtpPassword", Joined(kGpsMailbox, kPassword, language_), mail.szGpsSmtpPassword, true);
+        Text("sGpsMail.szGpsAddr", Joined(kGpsMailbox, kInboxAddress, language_), mail.szGpsAddr);
+    }
+
+    // Generate stamps the time it wrote the file; the year is stored as two digits.
+    void Generated(const SendSettings& record)
+    {
+        const SendTime& time = record.sTime;
+        char stamp[48];
+        std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02d %02d:%02d:%02d", 2000 + time.byYear, time.byMonth, time.byDay,
+                      time.byHour, time.byMinute, time.bySecond);
+        Add("sTime", cli_texts::kGeneratedAt.In(language_), stamp);
+    }
+
+    const bool wifi_;
+    const bool extended_;
+    const int language_;
+    SettingRows rows_;
+};
+
+}  // namespace
+
+SettingRows SendRows(const CameraModel& model, std::span<const std::uint8_t> plain, int language)
+{
+    SendSettings580 file{};
+    std::memcpy(&file, plain.data(), std::min(plain.size(), sizeof file));
+    return SendRowBuilder(model, language).Build(file);
+}
