@@ -57,8 +57,8 @@ CardSettingsFile ReadMenu(std::string_view folder, const std::vector<const Camer
     return menu;
 }
 
-CardSettingsFile ReadSend(std::string_view folder, const std::vector<const CameraModel*>& candidates,
-                          const CameraModel* given, int language)
+CardSettingsFile ReadSend(std::string_view folder, std::span<const CameraModel> known,
+                          const std::vector<const CameraModel*>& candidates, const CameraModel* given, int language)
 {
     CardSettingsFile send{kSendFileName, ReadCardFile(folder, kSendFileName, {sizeof(SendSettings), sizeof(SendSettings580)}), {}, {}, {}};
     if (!send.file.Ok()) {
@@ -67,11 +67,12 @@ CardSettingsFile ReadSend(std::string_view folder, const std::vector<const Camer
     }
     send.plain = Unscrambled(send.file);
     const std::uint16_t flag = StructFlagOf(send.plain);
-    send.models = Matching(candidates, [&](const CameraModel* model) {
-        return model->HasSendSettings() && model->sendSize == send.plain.size() && model->structFlag == flag;
-    });
+    const auto fits = [&](const CameraModel& model) {
+        return model.HasSendSettings() && model.sendSize == send.plain.size() && model.structFlag == flag;
+    };
+    send.models = Matching(candidates, [&](const CameraModel* model) { return fits(*model); });
     if (!send.models.empty()) return send;
-    if (!given) {
+    if (std::none_of(known.begin(), known.end(), fits)) {
         send.problem = Fill(cli_texts::kSendFlagFitsNoModel.In(language), {std::to_string(flag)});
     } else if (!given->HasSendSettings()) {
         send.problem = Fill(cli_texts::kSendModelHasNone.In(language), {given->name});
@@ -113,7 +114,7 @@ Card ReadCard(std::string_view folder, std::span<const CameraModel> known, const
     card.folder = std::string(folder);
     card.modelGiven = given != nullptr;
     card.menu = ReadMenu(folder, candidates, given, language);
-    card.send = ReadSend(folder, candidates, given, language);
+    card.send = ReadSend(folder, known, candidates, given, language);
 
     if (card.menu.Shown() && card.send.Shown()) {
         card.models = Intersection(card.menu.models, card.send.models);
