@@ -35,7 +35,7 @@ const std::map<std::string, std::set<std::string>>& AllowedIncludes()
                  "resources/templates"}},
         // The command-line companion: the core, and the pages' text tables for names and values.
         {"cli", {"pages/camera", "pages", "core", "resources/templates"}},
-        {"bench", {"pages/main", "pages/camera", "pages/wireless", "pages", "core", "platform",
+        {"bench", {"cli", "pages/main", "pages/camera", "pages/wireless", "pages", "core", "platform",
                    "platform/headless", "resources/templates"}},
     };
     return kTable;
