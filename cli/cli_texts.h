@@ -52,8 +52,8 @@ inline constexpr TextPair kCardLine{"存储卡：{1}", "Card: {1}"};
 inline constexpr TextPair kModelGiven{"型号：{1}（由 --model 指定）", "Model: {1} (given with --model)"};
 inline constexpr TextPair kModelInferred{"型号：{1}（由文件大小和结构标志推断）",
                                          "Model: {1} (inferred from the file sizes and the layout flag)"};
-inline constexpr TextPair kModelAmbiguous{"型号：无法确定，可能是 {1}。请用 --model 指定型号；与型号有关的设置按型号分别列出",
-                                          "Model: could not be told from the files; one of {1}. Give --model NAME; settings that depend on the model are listed for each"};
+inline constexpr TextPair kModelAmbiguous{"型号：{1} 之一（文件无法区分；请用 --model 指定）。读数因型号而异的设置按型号分别列出",
+                                         "Model: one of {1} (the files do not tell which; give --model NAME). Settings that read differently by model are listed for each"};
 inline constexpr TextPair kModelUnknown{"型号：未知（没有可读取的设置文件）", "Model: unknown (no settings file could be read)"};
 inline constexpr TextPair kModelFilesDisagree{"型号：无法确定：menu.dat 属于 {1}，而 CFG.BIN 属于 {2}。这两个文件不是同一型号的",
                                               "Model: unknown: menu.dat fits {1}, but CFG.BIN fits {2}. The two files are not from the same model"};

@@ -77,8 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {"  Mode: Camera", "  Photo Size: 10 MP", "  LED Brightness: High", "  Exposure: High",
                   "  Time Lapse: Off", "  Video Length: 30 s", "  Time Zone: UTC+00"}},
         ShowCase{"Tc5804GWireless", model::kTc5804G, {},
-                 {"Model: could not be told from the files; one of TC-580-4G, TC-580-5G. Give --model NAME; settings "
-                  "that depend on the model are listed for each",
+                 {"Model: one of TC-580-4G, TC-580-5G (the files do not tell which; give --model NAME). Settings "
+                  "that read differently by model are listed for each",
                   "  Mode: Video+Snapshot", "  Video Length: 30 s", "CFG.BIN (1500 bytes):", "  Send Status: FTP",
                   "  FTP Settings - Server: ftp.example.org", "  FTP Settings - Port: 21",
                   "  FTP Settings - Password: ********", "  Sender Settings - Password: (empty)",
