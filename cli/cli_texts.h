@@ -18,8 +18,6 @@ inline constexpr TextPair kMinutesUnit{" 分钟", " min"};
 inline constexpr TextPair kEmpty{"（空）", "(empty)"};
 inline constexpr TextPair kNone{"无", "none"};
 inline constexpr TextPair kNotStored{"未保存", "not stored"};
-inline constexpr TextPair kListPlacePrefix{"列表第 ", "entry "};
-inline constexpr TextPair kListPlaceSuffix{" 项", " of the list"};
 
 // Names of settings the pages show without one label of their own.
 inline constexpr TextPair kClock{"时间", "Clock"};

@@ -10,6 +10,7 @@
 #include "core/catalogue.h"
 #include "core/fixed_text.h"
 #include "core/send_record.h"
+#include "pages/wireless/operator_names.h"
 
 namespace {
 
@@ -62,12 +63,6 @@ constexpr std::array<TextPair, 4> kRecipients{{{"手机号码1", "Phone Number 1
 constexpr Entries<5> kSendByZh{"关闭", "彩信", "邮件", "FTP", "相机云系统"};
 constexpr Entries<5> kSendByEn{"Off", "MMS", "Email", "FTP", "Camera Cloud System"};
 constexpr OptionList kSendBy{kSendByZh, kSendByEn};
-constexpr Entries<2> kOptionsZh{"选择运营商参数", "手动输入"};
-constexpr Entries<2> kOptionsEn{"Select Operator", "Manual Input"};
-constexpr Entries<2> kWifiOptionsZh{"选择运营商参数", "无"};
-constexpr Entries<2> kWifiOptionsEn{"Select Operator", "No"};
-constexpr OptionList kOptions{kOptionsZh, kOptionsEn};
-constexpr OptionList kWifiOptions{kWifiOptionsZh, kWifiOptionsEn};
 constexpr Entries<2> kDirectoryTypeZh{"根目录", "指定目录"};
 constexpr Entries<2> kDirectoryTypeEn{"Root", "Specify"};
 constexpr OptionList kDirectoryType{kDirectoryTypeZh, kDirectoryTypeEn};
@@ -98,7 +93,7 @@ class SendRowBuilder {
 public:
     SendRowBuilder(const CameraModel& model, int language)
         : wifi_(model.structFlag == kWifiStructFlag), extended_(catalogue::IsExtendedRecordModel(model.code)),
-          language_(language)
+          camWirelessFunc_(model.camWirelessFunc), language_(language)
     {
     }
 
@@ -139,21 +134,23 @@ private:
         Add(std::move(key), name, port == 0 ? std::string() : std::to_string(port));
     }
 
-    // Country and operator are shown by their place in the page's lists.
     void Operator(const SendSettings& record)
     {
         const bool manual = record.byOperatorCountry == kManualOperatorCountry;
         Add("byOperatorCountry", kOperatorOptions.In(language_),
-            ListText(wifi_ ? kWifiOptions : kOptions, manual ? 1 : 0, language_));
+            std::string(operator_names::ParameterOptionEntry(manual ? 1 : 0, camWirelessFunc_).In(language_)));
         if (manual) return;
-        Add("byOperatorCountry.index", kCountry.In(language_), ListPlace(record.byOperatorCountry));
-        Add("byOperator", kOperator.In(language_), ListPlace(record.byOperator));
+        Add("byOperatorCountry.index", kCountry.In(language_),
+            Named(operator_names::CountryName(record.byOperatorCountry), record.byOperatorCountry));
+        Add("byOperator", kOperator.In(language_),
+            Named(operator_names::OperatorName(record.byOperatorCountry, record.byOperator), record.byOperator));
     }
 
-    std::string ListPlace(int index) const
+    // A name the lists have, or the stored index with a note.
+    std::string Named(const TextPair& name, int index) const
     {
-        return std::string(cli_texts::kListPlacePrefix.In(language_)) + std::to_string(index + 1) +
-               std::string(cli_texts::kListPlaceSuffix.In(language_));
+        const std::string_view text = name.In(language_);
+        return text.empty() ? NotInList(index, language_) : std::string(text);
     }
 
     void Network(const SmtpSettings& smtp)
@@ -275,6 +272,7 @@ private:
 
     const bool wifi_;
     const bool extended_;
+    const std::uint8_t camWirelessFunc_;
     const int language_;
     SettingRows rows_;
 };

@@ -18,6 +18,11 @@ struct ArgumentCase {
     std::string complaint;  // what the error output holds
 };
 
+void PrintTo(const ArgumentCase& c, std::ostream* os)
+{
+    for (const std::string& argument : c.arguments) *os << argument << ' ';
+}
+
 class Arguments : public ::testing::TestWithParam<ArgumentCase> {};
 
 TEST_P(Arguments, AreAnsweredInTheChosenLanguage)

@@ -114,6 +114,8 @@ struct SourceCase {
     const char* complaint;
 };
 
+void PrintTo(const SourceCase& c, std::ostream* os) { *os << c.title; }
+
 class UnusableSource : public ::testing::TestWithParam<SourceCase> {};
 
 TEST_P(UnusableSource, CopiesNothing)

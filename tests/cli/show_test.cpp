@@ -25,6 +25,7 @@ void WriteTc5804GCard(const std::string& folder)
         SetFieldText(state.sSendSet.sFtpSet.szServer, "ftp.example.org");
         SetFieldText(state.sSendSet.sFtpSet.szPassword, "hunter2");
         state.sSendSet.byRemoteInterval = 6;
+        state.sSendSet.byOperator = 1;
         SetFieldText(state.sGpsMail.szGpsServer, "smtp.example.org");
     });
 }
@@ -35,6 +36,8 @@ struct ShowCase {
     std::vector<std::string> arguments;  // before the folder
     std::vector<std::string> expectedLines;
 };
+
+void PrintTo(const ShowCase& c, std::ostream* os) { *os << c.title; }
 
 class ShowByFamily : public ::testing::TestWithParam<ShowCase> {};
 
@@ -80,6 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"Model: one of TC-580-4G, TC-580-5G (the files do not tell which; give --model NAME). Settings "
                   "that read differently by model are listed for each",
                   "  Mode: Video+Snapshot", "  Video Length: 30 s", "CFG.BIN (1500 bytes):", "  Send Status: FTP",
+                  "  Operator Parameter Options: Select Operator", "  Country: China", "  Operator: China Mobile",
                   "  FTP Settings - Server: ftp.example.org", "  FTP Settings - Port: 21",
                   "  FTP Settings - Password: ********", "  Sender Settings - Password: (empty)",
                   "  Remote Interval: 06 Hours", "  GPS coordinates mailbox - Server: smtp.example.org"}}),
@@ -148,6 +152,7 @@ TEST(Show, ChineseWithLangZh)
     EXPECT_THAT(run.out, HasSubstr("  录像长度：30 秒\n"));
     EXPECT_THAT(run.out, HasSubstr("  发送状态：FTP\n"));
     EXPECT_THAT(run.out, HasSubstr("  遥控间隔时间：06小时\n"));
+    EXPECT_THAT(run.out, HasSubstr("  运营商：中国移动\n"));
 }
 
 struct DamageCase {
@@ -155,6 +160,8 @@ struct DamageCase {
     std::function<void(const std::string& sendFile)> damage;
     const char* reason;
 };
+
+void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.title; }
 
 class DamagedSendFile : public ::testing::TestWithParam<DamageCase> {};
 

@@ -34,7 +34,7 @@ const std::map<std::string, std::set<std::string>>& AllowedIncludes()
         {"app", {"pages/main", "pages/camera", "pages/wireless", "pages", "core", "platform", "platform/qt",
                  "resources/templates"}},
         // The command-line companion: the core, and the pages' text tables for names and values.
-        {"cli", {"pages/camera", "pages", "core", "resources/templates"}},
+        {"cli", {"pages/camera", "pages/wireless", "pages", "core", "resources/templates"}},
         {"bench", {"cli", "pages/main", "pages/camera", "pages/wireless", "pages", "core", "platform",
                    "platform/headless", "resources/templates"}},
     };
