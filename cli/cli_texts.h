@@ -71,6 +71,7 @@ inline constexpr TextPair kCardFailed{"{1}：失败：{2}", "{1}: FAILED: {2}"};
 inline constexpr TextPair kCardNoFolder{"文件夹不存在。请检查路径，或存储卡是否已插入并挂载。",
                                         "the folder does not exist. Check the path, or whether the card is inserted and mounted."};
 inline constexpr TextPair kCardNotFolder{"这不是文件夹。", "this is not a folder."};
+inline constexpr TextPair kCardFileInTheWay{"卡上的 {1} {2}；未替换它。", "{1} on the card {2}; it was not replaced."};
 inline constexpr TextPair kCopyUnverified{"{1} 已写入，但读回的内容与源文件不同。存储卡可能有故障，请重新复制到此卡。",
                                           "{1} was written but did not read back the same as the source. The card may be faulty; copy onto it again."};
 inline constexpr TextPair kRestored{"已将本卡上先前写入的文件恢复原样，卡上原有的设置未被改动。",

@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -91,42 +92,48 @@ public:
         std::vector<Earlier> replaced;
         for (const SourceFile& file : files_) {
             if (!failure.empty()) break;
-            Earlier earlier{file.name, false, {}};
-            const CardFile before = ReadCardFileAsIs(folder, file.name);
-            earlier.existed = before.problem != CardFileProblem::Missing;
-            earlier.bytes = before.bytes;
-            if (earlier.existed && !before.Ok()) {
-                // What cannot be read now could not be put back later: leave the card alone.
-                failure = Fill(cli_texts::kFileProblem.In(language_),
-                               {file.name, CardFileProblemText(before, std::to_string(kLargestKeptFile), language_)});
-                break;
-            }
-            const std::string path = folder + "/" + std::string(file.name);
-            const WriteResult result = WriteFileReplacing(path, file.bytes);
-            if (!result) {
-                // With nothing replaced yet the card keeps its settings; otherwise the roll-back says what became of them.
-                failure = replaced.empty() ? WriteFailureMessage(result, file.name, language_)
-                                           : WriteFailureReason(result, file.name, language_);
-                break;
-            }
-            replaced.push_back(std::move(earlier));
-            const std::optional<std::vector<std::uint8_t>> readBack = ReadWholeFile(path, file.bytes.size());
-            if (!readBack || *readBack != file.bytes) failure = Fill(cli_texts::kCopyUnverified.In(language_), {file.name});
+            failure = CopyFile(folder, file, replaced);
         }
-        if (failure.empty()) {
-            out << Fill(cli_texts::kCardCopied.In(language_), {folder, Joined(files_, language_)});
-            for (const std::string_view name : {kMenuFileName, kSendFileName}) {
-                if (!Copies(name) && ReadCardFileAsIs(folder, name).problem != CardFileProblem::Missing)
-                    out << ' ' << Fill(cli_texts::kCardLeftAlone.In(language_), {name});
-            }
-            out << '\n';
-            return true;
+        if (!failure.empty()) {
+            out << Fill(cli_texts::kCardFailed.In(language_), {folder, failure}) << RollBack(folder, replaced) << '\n';
+            return false;
         }
-        out << Fill(cli_texts::kCardFailed.In(language_), {folder, failure}) << RollBack(folder, replaced) << '\n';
-        return false;
+        out << Fill(cli_texts::kCardCopied.In(language_), {folder, Joined(files_, language_)});
+        for (const std::string_view name : {kMenuFileName, kSendFileName}) {
+            std::error_code error;
+            if (!Copies(name) && std::filesystem::exists(folder + "/" + std::string(name), error))
+                out << ' ' << Fill(cli_texts::kCardLeftAlone.In(language_), {name});
+        }
+        out << '\n';
+        return true;
     }
 
 private:
+    // Writes one file and reads it back; adds it to `replaced` once the card's earlier file
+    // is gone. The failure, empty when none.
+    std::string CopyFile(const std::string& folder, const SourceFile& file, std::vector<Earlier>& replaced) const
+    {
+        const CardFile before = ReadCardFileAsIs(folder, file.name);
+        const bool existed = before.problem != CardFileProblem::Missing;
+        if (existed && !before.Ok()) {
+            // What cannot be read now could not be put back later.
+            const std::string_view sizes = file.name == kMenuFileName ? "44, 60, 68" : "1320, 1500";
+            return Fill(cli_texts::kCardFileInTheWay.In(language_),
+                        {file.name, CardFileProblemText(before, sizes, language_)});
+        }
+        const std::string path = folder + "/" + std::string(file.name);
+        const WriteResult result = WriteFileReplacing(path, file.bytes);
+        if (!result) {
+            // With nothing replaced yet the card keeps its settings; otherwise the roll-back says what became of them.
+            return replaced.empty() ? WriteFailureMessage(result, file.name, language_)
+                                    : WriteFailureReason(result, file.name, language_);
+        }
+        replaced.push_back({file.name, existed, before.bytes});
+        const std::optional<std::vector<std::uint8_t>> readBack = ReadWholeFile(path, file.bytes.size());
+        if (!readBack || *readBack != file.bytes) return Fill(cli_texts::kCopyUnverified.In(language_), {file.name});
+        return {};
+    }
+
     std::string FolderProblem(const std::string& folder) const
     {
         struct stat status {};

@@ -137,10 +137,10 @@ private:
     void Operator(const SendSettings& record)
     {
         const bool manual = record.byOperatorCountry == kManualOperatorCountry;
-        Add("byOperatorCountry", kOperatorOptions.In(language_),
+        Add("byOperatorCountry.manual", kOperatorOptions.In(language_),
             std::string(operator_names::ParameterOptionEntry(manual ? 1 : 0, camWirelessFunc_).In(language_)));
         if (manual) return;
-        Add("byOperatorCountry.index", kCountry.In(language_),
+        Add("byOperatorCountry", kCountry.In(language_),
             Named(operator_names::CountryName(record.byOperatorCountry), record.byOperatorCountry));
         Add("byOperator", kOperator.In(language_),
             Named(operator_names::OperatorName(record.byOperatorCountry, record.byOperator), record.byOperator));

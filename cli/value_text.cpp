@@ -46,8 +46,3 @@ std::string CoordinateText(std::string_view direction, int degrees, int minutes,
     std::snprintf(text, sizeof text, " %d° %d' %d\"", degrees, minutes, seconds);
     return std::string(direction) + text;
 }
-
-std::string FieldValue(std::string_view text, int language)
-{
-    return text.empty() ? std::string(cli_texts::kEmpty.In(language)) : std::string(text);
-}

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "pages/texts.h"
 
@@ -17,5 +17,3 @@ std::string HourMinute(int hour, int minute);
 std::string HourMinuteSecond(int hour, int minute, int second);
 // A coordinate as "E 120° 30' 15\"".
 std::string CoordinateText(std::string_view direction, int degrees, int minutes, int seconds);
-// An empty text field reads "(empty)".
-std::string FieldValue(std::string_view text, int language);

@@ -89,9 +89,9 @@ TEST_F(CopyFixture, ACardThatFailsHalfwayGetsItsEarlierFilesBack)
     const CliRun run = RunCliWith({"copy", source, card, folder.Card("fine")});
 
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_THAT(run.out, HasSubstr(card + ": FAILED: CFG.BIN: cannot be read: a folder or device has this name, not a "
-                                          "file The files already written to this card were put back as they were; "
-                                          "the card's settings are unchanged.\n"));
+    EXPECT_THAT(run.out, HasSubstr(card + ": FAILED: CFG.BIN on the card cannot be read: a folder or device has this "
+                                          "name, not a file; it was not replaced. The files already written to this "
+                                          "card were put back as they were; the card's settings are unchanged.\n"));
     EXPECT_EQ(ReadRaw(card + "/menu.dat"), earlierMenu);
     EXPECT_THAT(run.out, HasSubstr("Copied onto 1 of 2 cards; 1 failed.\n"));
 }

@@ -88,4 +88,16 @@ TEST_F(DiffFixture, AFileOnOneCardOnly)
     EXPECT_THAT(run.out, HasSubstr("CFG.BIN: only on A\n"));
 }
 
+TEST_F(DiffFixture, AFileThatCannotBeReadIsNamedWithItsReason)
+{
+    WriteCard(a, 9, "same");
+    WriteCard(b, 9, "same");
+    WriteRaw(b + "/CFG.BIN", Bytes(12, 0));
+
+    const CliRun run = RunCliWith({"diff", a, b});
+
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_THAT(run.out, HasSubstr("CFG.BIN: cannot be compared: B: has 12 bytes, a size no camera's file has"));
+}
+
 }  // namespace
