@@ -57,8 +57,16 @@ QWidget* CreateWidget(const ControlTemplate& control, const QRect& pixels, QWidg
 {
     const QString text = DisplayText(control.text);
     switch (control.kind) {
-    case ControlKind::GroupBox:
-        return new QGroupBox(text, &parent);
+    case ControlKind::GroupBox: {
+        // The title sits on the frame's top line, as the templates are laid out for, not
+        // on a line of its own above the frame.
+        auto* box = new QGroupBox(text, &parent);
+        box->setStyleSheet(QStringLiteral(
+            "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 0.5em; }"
+            "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
+            " left: 6px; padding: 0 2px; }"));
+        return box;
+    }
     case ControlKind::Label:
         return CreateLabel(control, pixels, parent);
     case ControlKind::Edit:
@@ -69,6 +77,9 @@ QWidget* CreateWidget(const ControlTemplate& control, const QRect& pixels, QWidg
         return CreateDropDown(true, parent);
     case ControlKind::Button: {
         auto* button = new QPushButton(text, &parent);
+        // Enter presses the template's default button and nothing else: a dialog would
+        // otherwise make its first button the default one.
+        button->setAutoDefault(false);
         button->setDefault((control.style & kDefaultButton) != 0);
         return button;
     }
