@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <cstdio>
 #include <cstring>
 
@@ -11,39 +12,18 @@
 #include "core/fixed_text.h"
 #include "core/send_record.h"
 #include "pages/wireless/operator_names.h"
+#include "pages/wireless/wireless_page_texts.h"
+#include "resources/templates/wireless_page_template.h"
 
 namespace {
 
 template <std::size_t K>
 using Entries = std::array<const char*, K>;
+using namespace wireless_page;
+namespace wt = wireless_texts;
 
-// The labels and lists of the wireless pages, as they show them.
-constexpr TextPair kSendStatus{"发送状态", "Send Status"};
-constexpr TextPair kOperatorOptions{"运营商参数设置", "Operator Parameter Options"};
-constexpr TextPair kCountry{"国家", "Country"};
-constexpr TextPair kOperator{"运营商", "Operator"};
-constexpr TextPair kMmsGroup{"彩信参数", "MMS Parameters"};
-constexpr TextPair kNetworkGroup{"网络设置", "Network Settings"};
-constexpr TextPair kSenderGroup{"发件箱设置", "Sender Settings"};
-constexpr TextPair kFtpGroup{"FTP设置", "FTP Settings"};
-constexpr TextPair kCloudGroup{"相机云系统参数", "Camera Cloud System Parameters"};
-constexpr TextPair kFtpDirectory{"上传到的FTP目录(必须已存在)", "Upload to FTP directory (must exist)"};
+// The send settings page's labels and lists, and the GPS mailbox page's inbox label.
 constexpr TextPair kDestinationGroup{"发往目的地", "To Destination"};
-constexpr TextPair kGpsMailbox{"GPS坐标邮箱", "GPS coordinates mailbox"};
-constexpr TextPair kUrl{"网址", "URL"};
-constexpr TextPair kApn{"APN", "APN"};
-constexpr TextPair kWifi{"WiFi", "WiFi"};
-constexpr TextPair kGateway{"网关", "Gateway"};
-constexpr TextPair kPort{"端口", "Port"};
-constexpr TextPair kAccount{"帐号", "Account"};
-constexpr TextPair kWifiName{"名称（SSID）", "Name(SSID)"};
-constexpr TextPair kPassword{"密码", "Password"};
-constexpr TextPair kServer{"服务器", "Server"};
-constexpr TextPair kEmailAddress{"邮件地址", "Email Address"};
-constexpr TextPair kUserName{"用户名", "User Name"};
-constexpr TextPair kRegisteredMail{"注册的邮箱", "Registered mail"};
-constexpr TextPair kLoginPassword{"登录密码", "Login Password"};
-constexpr TextPair kSimNumber{"SIM卡电话号码", "SIM card phone number"};
 constexpr TextPair kInboxAddress{"收件箱地址", "Inbox address"};
 constexpr TextPair kLongitude{"经度", "Longitude"};
 constexpr TextPair kLatitude{"纬度", "Latitude"};
@@ -60,12 +40,6 @@ constexpr std::array<TextPair, 4> kRecipients{{{"手机号码1", "Phone Number 1
                                                {"邮件地址1", "Email Address1"},
                                                {"邮件地址2", "Email Address2"}}};
 
-constexpr Entries<5> kSendByZh{"关闭", "彩信", "邮件", "FTP", "相机云系统"};
-constexpr Entries<5> kSendByEn{"Off", "MMS", "Email", "FTP", "Camera Cloud System"};
-constexpr OptionList kSendBy{kSendByZh, kSendByEn};
-constexpr Entries<2> kDirectoryTypeZh{"根目录", "指定目录"};
-constexpr Entries<2> kDirectoryTypeEn{"Root", "Specify"};
-constexpr OptionList kDirectoryType{kDirectoryTypeZh, kDirectoryTypeEn};
 constexpr Entries<2> kLongitudeZh{"东", "西"};
 constexpr Entries<2> kLongitudeEn{"E", "W"};
 constexpr Entries<2> kLatitudeZh{"北", "南"};
@@ -84,9 +58,20 @@ constexpr int kLastHour = 23;
 constexpr int kNoDailySendHour = 24;
 constexpr int kLastRemoteHour = 24;
 
-std::string Joined(const TextPair& group, const TextPair& label, int language)
+// The wireless parameter page's label of a control.
+std::string_view Label(int controlId, int language)
 {
-    return std::string(group.In(language)) + " - " + std::string(label.In(language));
+    for (std::span<const LabelEntry> table : {wt::OperatorLabels(), wt::MmsLabels(), wt::MailLabels()}) {
+        for (const LabelEntry& entry : table) {
+            if (entry.controlId == controlId) return entry.text.In(language);
+        }
+    }
+    return {};
+}
+
+std::string Joined(std::string_view group, std::string_view label)
+{
+    return std::string(group) + " - " + std::string(label);
 }
 
 class SendRowBuilder {
@@ -100,7 +85,7 @@ public:
     SettingRows Build(const SendSettings580& file)
     {
         const SendSettings& record = file.sBase;
-        Add("bySendBy", kSendStatus.In(language_), ListText(kSendBy, record.bySendBy & ~send_by::kAppSetFlag, language_));
+        Add("bySendBy", wt::kSendMethodLabel.In(language_), ListText(wt::SendMethodList(), record.bySendBy & ~send_by::kAppSetFlag, language_));
         Operator(record);
         Network(record.sSmtpSet);
         Sender(record.sSmtpSet);
@@ -137,12 +122,12 @@ private:
     void Operator(const SendSettings& record)
     {
         const bool manual = record.byOperatorCountry == kManualOperatorCountry;
-        Add("byOperatorCountry.manual", kOperatorOptions.In(language_),
+        Add("byOperatorCountry.manual", wt::kParameterOptionLabel.In(language_),
             std::string(operator_names::ParameterOptionEntry(manual ? 1 : 0, camWirelessFunc_).In(language_)));
         if (manual) return;
-        Add("byOperatorCountry", kCountry.In(language_),
+        Add("byOperatorCountry", Label(kCountryLabel, language_),
             Named(operator_names::CountryName(record.byOperatorCountry), record.byOperatorCountry));
-        Add("byOperator", kOperator.In(language_),
+        Add("byOperator", Label(kOperatorLabel, language_),
             Named(operator_names::OperatorName(record.byOperatorCountry, record.byOperator), record.byOperator));
     }
 
@@ -155,46 +140,52 @@ private:
 
     void Network(const SmtpSettings& smtp)
     {
-        Text("sSmtpSet.szWLNetApN", Joined(kNetworkGroup, wifi_ ? kWifi : kApn, language_), smtp.szWLNetApN);
-        Text("sSmtpSet.szWLNetAccount", Joined(kNetworkGroup, wifi_ ? kWifiName : kAccount, language_), smtp.szWLNetAccount);
-        Text("sSmtpSet.szWLNetPassword", Joined(kNetworkGroup, kPassword, language_), smtp.szWLNetPassword, true);
+        const std::string_view group = Label(kNetworkGroup, language_);
+        Text("sSmtpSet.szWLNetApN", Joined(group, wifi_ ? wt::kWifi : wt::kApn), smtp.szWLNetApN);
+        Text("sSmtpSet.szWLNetAccount", Joined(group, (wifi_ ? wt::kWifiName : wt::kNetAccount).In(language_)),
+             smtp.szWLNetAccount);
+        Text("sSmtpSet.szWLNetPassword", Joined(group, Label(kNetPasswordLabel, language_)), smtp.szWLNetPassword, true);
     }
 
     void Sender(const SmtpSettings& smtp)
     {
-        Text("sSmtpSet.szServer", Joined(kSenderGroup, kServer, language_), smtp.szServer);
-        Port("sSmtpSet.iPort", Joined(kSenderGroup, kPort, language_), smtp.iPort);
-        Text("sSmtpSet.szAddr", Joined(kSenderGroup, kEmailAddress, language_), smtp.szAddr);
-        Text("sSmtpSet.szUserName", Joined(kSenderGroup, kAccount, language_), smtp.szUserName);
-        Text("sSmtpSet.szPassword", Joined(kSenderGroup, kPassword, language_), smtp.szPassword, true);
+        const std::string_view group = Label(kOutboxGroup, language_);
+        Text("sSmtpSet.szServer", Joined(group, Label(kOutboxServerLabel, language_)), smtp.szServer);
+        Port("sSmtpSet.iPort", Joined(group, Label(kOutboxPortLabel, language_)), smtp.iPort);
+        Text("sSmtpSet.szAddr", Joined(group, Label(kOutboxAddressLabel, language_)), smtp.szAddr);
+        Text("sSmtpSet.szUserName", Joined(group, Label(kOutboxAccountLabel, language_)), smtp.szUserName);
+        Text("sSmtpSet.szPassword", Joined(group, Label(kOutboxPasswordLabel, language_)), smtp.szPassword, true);
     }
 
     void Mms(const MmsSettings& mms)
     {
-        Text("sMmsSet.szUrl", Joined(kMmsGroup, kUrl, language_), mms.szUrl);
-        Text("sMmsSet.szApn", Joined(kMmsGroup, kApn, language_), mms.szApn);
-        Text("sMmsSet.szGateway", Joined(kMmsGroup, kGateway, language_), mms.szGateway);
-        Text("sMmsSet.szPort", Joined(kMmsGroup, kPort, language_), mms.szPort);
-        Text("sMmsSet.szAccount", Joined(kMmsGroup, kAccount, language_), mms.szAccount);
-        Text("sMmsSet.szPassword", Joined(kMmsGroup, kPassword, language_), mms.szPassword, true);
+        const std::string_view group = Label(kMmsGroup, language_);
+        Text("sMmsSet.szUrl", Joined(group, Label(kMmsUrlLabel, language_)), mms.szUrl);
+        Text("sMmsSet.szApn", Joined(group, wt::kApn), mms.szApn);
+        Text("sMmsSet.szGateway", Joined(group, Label(kMmsGatewayLabel, language_)), mms.szGateway);
+        Text("sMmsSet.szPort", Joined(group, Label(kMmsPortLabel, language_)), mms.szPort);
+        Text("sMmsSet.szAccount", Joined(group, Label(kMmsAccountLabel, language_)), mms.szAccount);
+        Text("sMmsSet.szPassword", Joined(group, Label(kMmsPasswordLabel, language_)), mms.szPassword, true);
     }
 
     void Ftp(const FtpSettings& ftp)
     {
-        Text("sFtpSet.szServer", Joined(kFtpGroup, kServer, language_), ftp.szServer);
-        Port("sFtpSet.iPort", Joined(kFtpGroup, kPort, language_), ftp.iPort);
-        Text("sFtpSet.szUserName", Joined(kFtpGroup, kUserName, language_), ftp.szUserName);
-        Text("sFtpSet.szPassword", Joined(kFtpGroup, kPassword, language_), ftp.szPassword, true);
+        const std::string_view group = wt::kFtpTexts.group.In(language_);
+        Text("sFtpSet.szServer", Joined(group, wt::kFtpTexts.first.In(language_)), ftp.szServer);
+        Port("sFtpSet.iPort", Joined(group, wt::kFtpTexts.second.In(language_)), ftp.iPort);
+        Text("sFtpSet.szUserName", Joined(group, wt::kFtpTexts.third.In(language_)), ftp.szUserName);
+        Text("sFtpSet.szPassword", Joined(group, wt::kPassword.In(language_)), ftp.szPassword, true);
         // The page shows the directory type and the directory side by side under one caption.
-        Add("sFtpSet.szFtpDir", kFtpDirectory.In(language_),
-            ListText(kDirectoryType, ftp.iFtpDirType, language_) + ", " + std::string(FieldText(ftp.szFtpDir)));
+        Add("sFtpSet.szFtpDir", wt::kFtpDirGroup.In(language_),
+            ListText(wt::FtpDirTypeList(), ftp.iFtpDirType, language_) + ", " + std::string(FieldText(ftp.szFtpDir)));
     }
 
     void Cloud(const CloudSettings& cloud)
     {
-        Text("sOruCloudSet.szAppKey", Joined(kCloudGroup, kRegisteredMail, language_), cloud.szAppKey);
-        Text("sOruCloudSet.szAppSecret", Joined(kCloudGroup, kLoginPassword, language_), cloud.szAppSecret, true);
-        Text("sOruCloudSet.szSimCardNum", Joined(kCloudGroup, kSimNumber, language_), cloud.szSimCardNum);
+        const std::string_view group = wt::kCloudTexts.group.In(language_);
+        Text("sOruCloudSet.szAppKey", Joined(group, wt::kCloudTexts.first.In(language_)), cloud.szAppKey);
+        Text("sOruCloudSet.szAppSecret", Joined(group, wt::kCloudTexts.second.In(language_)), cloud.szAppSecret, true);
+        Text("sOruCloudSet.szSimCardNum", Joined(group, wt::kCloudTexts.third.In(language_)), cloud.szSimCardNum);
     }
 
     // A recipient whose length is 0 shows empty, whatever stale text its field holds.
@@ -202,7 +193,8 @@ private:
     {
         for (std::size_t i = 0; i < kRecipients.size(); ++i) {
             const std::string text = record.uwRecpLen[i] == 0 ? std::string() : std::string(FieldText(record.szRecp[i]));
-            Add("szRecp[" + std::to_string(i) + "]", Joined(kDestinationGroup, kRecipients[i], language_), text);
+            Add("szRecp[" + std::to_string(i) + "]",
+                Joined(kDestinationGroup.In(language_), kRecipients[i].In(language_)), text);
         }
     }
 
@@ -251,13 +243,16 @@ private:
         Text("szRemoteEmail", std::string(kRemoteEmail.In(language_)), record.szRemoteEmail);
     }
 
+    // The GPS mailbox page repeats the outbox labels of the wireless page.
     void GpsMail(const GpsMailSettings& mail)
     {
-        Text("sGpsMail.szGpsServer", Joined(kGpsMailbox, kServer, language_), mail.szGpsServer);
-        Port("sGpsMail.iPort", Joined(kGpsMailbox, kPort, language_), mail.iPort);
-        Text("sGpsMail.szGpsSmtpAccount", Joined(kGpsMailbox, kEmailAddress, language_), mail.szGpsSmtpAccount);
-        Text("sGpsMail.szGpsSmtpPassword", Joined(kGpsMailbox, kPassword, language_), mail.szGpsSmtpPassword, true);
-        Text("sGpsMail.szGpsAddr", Joined(kGpsMailbox, kInboxAddress, language_), mail.szGpsAddr);
+        const std::string_view group = Label(kGpsMailbox, language_);
+        Text("sGpsMail.szGpsServer", Joined(group, Label(kOutboxServerLabel, language_)), mail.szGpsServer);
+        Port("sGpsMail.iPort", Joined(group, Label(kOutboxPortLabel, language_)), mail.iPort);
+        Text("sGpsMail.szGpsSmtpAccount", Joined(group, Label(kOutboxAddressLabel, language_)), mail.szGpsSmtpAccount);
+        Text("sGpsMail.szGpsSmtpPassword", Joined(group, Label(kOutboxPasswordLabel, language_)), mail.szGpsSmtpPassword,
+             true);
+        Text("sGpsMail.szGpsAddr", Joined(group, kInboxAddress.In(language_)), mail.szGpsAddr);
     }
 
     // Generate stamps the time it wrote the file; the year is stored as two digits.
