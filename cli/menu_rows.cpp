@@ -126,9 +126,14 @@ private:
         int mode = record.SetClock;
         if constexpr (requires { record.Reset; }) mode = record.SetClock & kClockModeMask;
         List("SetClock", kSetClockLabel, ct::SetClockList(), mode);
-        char clock[48];
-        std::snprintf(clock, sizeof clock, "%04d-%02d-%02d %02d:%02d:%02d", record.ClockYear, record.ClockMonth,
-                      record.ClockDay, record.ClockHour, record.ClockMinute, record.ClockSecond);
+        // The factory defaults leave the clock all zero: a month of 0 is no date.
+        std::string clock(cli_texts::kNotStored.In(language_));
+        if (record.ClockMonth != 0) {
+            char text[48];
+            std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", record.ClockYear, record.ClockMonth,
+                          record.ClockDay, record.ClockHour, record.ClockMinute, record.ClockSecond);
+            clock = text;
+        }
         Add("Clock", cli_texts::kClock.In(language_), clock);
         if constexpr (requires { record.Reset; }) {
             // The family-2 clock byte carries the time zone in bits 2-6, valid when any of bits 2-7 is set.

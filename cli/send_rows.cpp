@@ -255,14 +255,19 @@ private:
         Text("sGpsMail.szGpsAddr", Joined(group, kInboxAddress.In(language_)), mail.szGpsAddr);
     }
 
-    // Generate stamps the time it wrote the file; the year is stored as two digits.
+    // Generate stamps the time it wrote the file; the year is stored as two digits. A
+    // month of 0 is no date: the file was not written by Generate.
     void Generated(const SendSettings& record)
     {
         const SendTime& time = record.sTime;
-        char stamp[48];
-        std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02d %02d:%02d:%02d", 2000 + time.byYear, time.byMonth, time.byDay,
-                      time.byHour, time.byMinute, time.bySecond);
-        Add("sTime", cli_texts::kGeneratedAt.In(language_), stamp);
+        std::string shown(cli_texts::kNotStored.In(language_));
+        if (time.byMonth != 0) {
+            char stamp[48];
+            std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02d %02d:%02d:%02d", 2000 + time.byYear, time.byMonth,
+                          time.byDay, time.byHour, time.byMinute, time.bySecond);
+            shown = stamp;
+        }
+        Add("sTime", cli_texts::kGeneratedAt.In(language_), shown);
     }
 
     const bool wifi_;

@@ -27,6 +27,7 @@ void WriteTc5804GCard(const std::string& folder)
         state.sSendSet.byRemoteInterval = 6;
         state.sSendSet.byOperator = 1;
         SetFieldText(state.sGpsMail.szGpsServer, "smtp.example.org");
+        state.sSendSet.sTime = {26, 5, 1, 7, 30, 0};
     });
 }
 
@@ -53,6 +54,11 @@ TEST_P(ShowByFamily, NamesEverySettingAsThePageShowsIt)
             menu.F0.VideoLen = 29;
             menu.F1.VideoLen = 29;
             menu.F2.VideoLen = 29;
+            menu.F2.SetClock = 1;
+            menu.F2.ClockYear = 2026;
+            menu.F2.ClockMonth = 12;
+            menu.F2.ClockDay = 24;
+            menu.F2.ClockHour = 18;
         });
     }
     std::vector<std::string> arguments = {"show"};
@@ -71,14 +77,16 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ShowCase{"OlderLayoutFamily0", kTc3304G, {"--model", "tc-330-4g"},
                  {"Model: TC-330-4G (given with --model)", "menu.dat (44 bytes):", "  Photo Size: 10 MP",
-                  "  Video Length: 30 s", "  Interval: 1 min", "  Language: English", "CFG.BIN: not on the card"}},
+                  "  Video Length: 30 s", "  Interval: 1 min", "  Language: English", "  Clock: not stored",
+                  "CFG.BIN: not on the card"}},
         ShowCase{"NanoBFamily1", model::kNanoB, {},
                  {"Model: NANO-B (inferred from the file sizes and the layout flag)", "  Time Stamp: On",
                   "  Photo Size: 12 MP", "  TV System: PAL", "  Video Sound: On", "  BW Photo EV: High",
                   "  Video Length: 30 s", "  Latitude: N 0° 0' 0\"", "  Written by: Generate"}},
         ShowCase{"Tc460Family2", model::kTc460, {"--model", "TC-460"},
                  {"  Mode: Camera", "  Photo Size: 10 MP", "  LED Brightness: High", "  Exposure: High",
-                  "  Time Lapse: Off", "  Video Length: 30 s", "  Time Zone: UTC+00"}},
+                  "  Time Lapse: Off", "  Video Length: 30 s", "  Set Clock: Input", "  Clock: 2026-12-24 18:00:00",
+                  "  Time Zone: UTC+00"}},
         ShowCase{"Tc5804GWireless", model::kTc5804G, {},
                  {"Model: one of TC-580-4G, TC-580-5G (the files do not tell which; give --model NAME). Settings "
                   "that read differently by model are listed for each",
@@ -86,7 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "  Operator Parameter Options: Select Operator", "  Country: China", "  Operator: China Mobile",
                   "  FTP Settings - Server: ftp.example.org", "  FTP Settings - Port: 21",
                   "  FTP Settings - Password: ********", "  Sender Settings - Password: (empty)",
-                  "  Remote Interval: 06 Hours", "  GPS coordinates mailbox - Server: smtp.example.org"}}),
+                  "  Remote Interval: 06 Hours", "  GPS coordinates mailbox - Server: smtp.example.org",
+                  "  Generated at: 2026-05-01 07:30:00"}}),
     [](const auto& info) { return std::string(info.param.title); });
 
 TEST(Show, JsonIsStableForScripts)
