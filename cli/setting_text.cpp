@@ -1,10 +1,30 @@
 #include "cli/setting_text.h"
 
+#include <cstdio>
+
 #include "cli/cli_texts.h"
 
 namespace {
 
 constexpr std::string_view kMask = "********";
+
+// A card's text fields can hold any bytes; control characters would steer the terminal
+// instead of being shown, so they are written out as \xNN.
+std::string Printable(std::string_view text)
+{
+    std::string printable;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
+            printable += escaped;
+        } else {
+            printable += c;
+        }
+    }
+    return printable;
+}
 
 }  // namespace
 
@@ -18,7 +38,7 @@ std::string SettingLine(const MergedSetting& setting, bool showSecrets, int lang
 {
     const auto shown = [&](const SettingVariant& variant) {
         const std::string value = PrintedValue(variant, showSecrets);
-        return value.empty() ? std::string(cli_texts::kEmpty.In(language)) : value;
+        return value.empty() ? std::string(cli_texts::kEmpty.In(language)) : Printable(value);
     };
     if (setting.settled) return shown(setting.variants.front());
     std::string line;

@@ -9,5 +9,6 @@
 // empty, which says it is not set).
 std::string PrintedValue(const SettingVariant& variant, bool showSecrets);
 
-// A setting's value in one line: the value, or each model group's value when they differ.
+// A setting's value in one line for the terminal: the value, or each model group's value
+// when they differ; control characters written out as \xNN.
 std::string SettingLine(const MergedSetting& setting, bool showSecrets, int language);

@@ -149,6 +149,18 @@ TEST(Show, InfersTheWifiModelFromTheLayoutFlag)
     EXPECT_THAT(run.out, Not(HasSubstr(" [")));
 }
 
+TEST(Show, ControlCharactersFromACardNeverReachTheTerminal)
+{
+    const TemporaryFolder folder;
+    const std::string card = folder.Card("card");
+    WriteSend(card, model::kTc4604G, [](AppState& state) { SetFieldText(state.sSendSet.sSmtpSet.szServer, "mail\x1b[2J\r"); });
+
+    const CliRun run = RunCliWith({"show", "--model", "TC-460-4G", card});
+
+    EXPECT_THAT(run.out, HasSubstr("  Sender Settings - Server: mail\\x1b[2J\\x0d\n"));
+    EXPECT_THAT(run.out, Not(HasSubstr("\x1b")));
+}
+
 TEST(Show, ChineseWithLangZh)
 {
     const TemporaryFolder folder;
