@@ -33,7 +33,7 @@ fi
 
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = trailcam-setup ] || fail "package name is '$(field Package)'"
-for dependency in libqt6widgets6 libqt6core6 libc6 qt6-qpa-plugins; do
+for dependency in libqt6widgets6 libqt6core6 libc6 qt6-qpa-plugins tzdata; do
     field Depends | grep -qw -- "$dependency" || fail "Depends lacks $dependency: $(field Depends)"
 done
 field Recommends | grep -qw fonts-noto-cjk || fail "Recommends lacks fonts-noto-cjk"
