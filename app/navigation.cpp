@@ -3,6 +3,7 @@
 #include "pages/main/main_page.h"
 #include "pages/page_id.h"
 #include "pages/camera/camera_page.h"
+#include "pages/wireless/send_page.h"
 #include "resources/templates/camera_page_template.h"
 #include "resources/templates/main_page_template.h"
 
@@ -25,9 +26,9 @@ PageId RunPage(PageId pageId, AppState& state, platform::Host& host)
     switch (pageId) {
     case PageId::Main: return RunMainPage(state, host);
     case PageId::CameraSetup: return RunCameraSetupPage(state, host);
-    // The wireless pages are not built yet; their button leads back to the main page.
+    // The wireless parameter page is not built yet; its button leads back to the main page.
     case PageId::Wireless: return PageId::Main;
-    case PageId::SendSettings: return PageId::Main;
+    case PageId::SendSettings: return OpenSendPage(state, host);
     case PageId::Exit: break;
     }
     return PageId::Exit;

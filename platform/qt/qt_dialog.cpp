@@ -480,6 +480,8 @@ void QtDialog::SetGeometry(int id, Rect pixels)
     RenameUnlabelledControls();
 }
 
+FontMeasures QtDialog::DialogFontMeasures() const { return {units_.averageCharWidth, units_.charHeight}; }
+
 void QtDialog::SetSmallIcon(int iconGroupId)
 {
     QIcon icon;
