@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <cstring>
 #include <optional>
-#include <span>
 #include <vector>
 
 #include "core/fixed_text.h"
