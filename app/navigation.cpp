@@ -4,6 +4,7 @@
 #include "pages/page_id.h"
 #include "pages/camera/camera_page.h"
 #include "pages/wireless/send_page.h"
+#include "pages/wireless/wireless_page.h"
 #include "resources/templates/camera_page_template.h"
 #include "resources/templates/main_page_template.h"
 
@@ -26,8 +27,7 @@ PageId RunPage(PageId pageId, AppState& state, platform::Host& host)
     switch (pageId) {
     case PageId::Main: return RunMainPage(state, host);
     case PageId::CameraSetup: return RunCameraSetupPage(state, host);
-    // The wireless parameter page is not built yet; its button leads back to the main page.
-    case PageId::Wireless: return PageId::Main;
+    case PageId::Wireless: return OpenWirelessPage(state, host);
     case PageId::SendSettings: return OpenSendPage(state, host);
     case PageId::Exit: break;
     }

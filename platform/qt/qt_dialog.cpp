@@ -174,11 +174,17 @@ void QtDialog::RenameUnlabelledControls()
     std::vector<PlacedText> groupBoxes;
     for (const Control& control : controls_) {
         if (control.widget->isHidden()) continue;
-        const PlacedText placed{control.widget->geometry(), ShownText(control.kind, *control.widget)};
+        const PlacedText placed{control.widget->geometry(), ShownText(control.kind, *control.widget), control.widget};
         if (control.kind == ControlKind::Label) labels.push_back(placed);
         if (control.kind == ControlKind::GroupBox) groupBoxes.push_back(placed);
     }
     for (const Control& control : controls_) {
+        // The label is the buddy of the field it names: screen readers follow that
+        // relation, and a drop-down's own name never reaches them.
+        if (control.kind == ControlKind::Edit || IsDropDown(control.kind)) {
+            if (const PlacedText* label = NamingLabel(control.widget->geometry(), labels, groupBoxes))
+                static_cast<QLabel*>(label->widget)->setBuddy(control.widget);
+        }
         if (control.namedByPage) continue;
         QString name;
         if (!NamesItself(control.kind) || ShownText(control.kind, *control.widget).isEmpty())

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -251,6 +252,31 @@ TEST_F(QtDialogTest, EveryControlExistsAndHasAnAccessibleName)
         EXPECT_EQ(AccessibleName(ControlOf<QWidget>(window, kPasswordEdit)), "Password")
             << "a page's own name wins";
     });
+}
+
+// A label standing over its field names it as a label to its left does, and each label
+// is its field's buddy, the relation screen readers follow.
+TEST_F(QtDialogTest, LabelsOverOrBesideAFieldNameItAndAreItsBuddy)
+{
+    enum { kOverLabel = 201, kOverList = 202, kFarLabel = 203, kFarEdit = 204, kLeftLabel = 205, kLeftEdit = 206 };
+    static constexpr std::array kStacked{
+        ControlTemplate{kOverLabel, ControlKind::Label, {10, 6, 60, 8}, kStyleNone, "Country"},
+        ControlTemplate{kOverList, ControlKind::DropDown, {10, 15, 60, 60}},
+        ControlTemplate{kFarLabel, ControlKind::Label, {80, 6, 60, 8}, kStyleNone, "Too far"},
+        ControlTemplate{kFarEdit, ControlKind::Edit, {80, 40, 60, 12}},
+        ControlTemplate{kLeftLabel, ControlKind::Label, {10, 62, 30, 8}, kStyleNone, "Port"},
+        ControlTemplate{kLeftEdit, ControlKind::Edit, {42, 60, 60, 12}},
+    };
+    static constexpr DialogTemplate kStackedTemplate{.id = 901, .width = 150, .height = 80, .controls = kStacked};
+    host.onShown = [](QDialog& window, Dialog& dialog) {
+        EXPECT_EQ(AccessibleName(ControlOf<QWidget>(window, kOverList)), "Country");
+        EXPECT_EQ(ControlOf<QLabel>(window, kOverLabel).buddy(), &ControlOf<QWidget>(window, kOverList));
+        EXPECT_EQ(ControlOf<QLabel>(window, kLeftLabel).buddy(), &ControlOf<QWidget>(window, kLeftEdit));
+        EXPECT_EQ(ControlOf<QLabel>(window, kFarLabel).buddy(), nullptr);
+        EXPECT_TRUE(ControlOf<QWidget>(window, kFarEdit).accessibleName().isEmpty());
+        dialog.End(kScriptDone);
+    };
+    EXPECT_EQ(host.RunPage(kStackedTemplate, page), kScriptDone);
 }
 
 TEST_F(QtDialogTest, DialogUnitsFollowTheDialogFont)
