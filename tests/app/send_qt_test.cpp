@@ -101,6 +101,25 @@ void ExpectLaidOutCleanly(QDialog& window)
     }
 }
 
+// Every shown edit and list has a name for a screen reader, and the lists are their
+// labels' buddies.
+void ExpectFieldsNamed(QDialog& window)
+{
+    using namespace send_page;
+    for (const platform::ControlTemplate& control : Template().controls) {
+        const auto* widget = window.findChild<QWidget*>(QString::number(control.id));
+        ASSERT_NE(widget, nullptr) << control.id;
+        const bool field = control.kind == platform::ControlKind::Edit || control.kind == platform::ControlKind::DropDown;
+        if (field && !widget->isHidden()) EXPECT_FALSE(widget->accessibleName().isEmpty()) << control.id;
+    }
+    for (const auto& [label, list] : {std::pair{kImageSizeLabel, kImageSize}, std::pair{kRemoteIntervalLabel, kRemoteInterval},
+                                      std::pair{kSendModeLabel, kSendMode}}) {
+        EXPECT_EQ(window.findChild<QLabel*>(QString::number(label))->buddy(),
+                  window.findChild<QWidget*>(QString::number(list)))
+            << label;
+    }
+}
+
 std::vector<std::uint8_t> PlainFile(const std::string& path)
 {
     std::ifstream file(path, std::ios::binary);
@@ -160,20 +179,21 @@ protected:
     }
     void TearDown() override { std::filesystem::current_path(previousDirectory); }
 
-    void Then(int templateId, Step step)
+    // A step for the page expected next; another page is closed at once, so that a
+    // walk gone wrong fails instead of waiting for a user.
+    static Step Expecting(int templateId, Step step)
     {
-        steps.emplace_back([templateId, step](QDialog& window, platform::Dialog& dialog) {
-            ASSERT_EQ(dialog.TemplateId(), templateId);
-            step(window, dialog);
-        });
+        return [templateId, step](QDialog& window, platform::Dialog& dialog) {
+            if (dialog.TemplateId() == templateId) {
+                step(window, dialog);
+            } else {
+                ADD_FAILURE() << "page " << dialog.TemplateId() << " where " << templateId << " was expected";
+                window.close();
+            }
+        };
     }
-    void Next(int templateId, Step step)
-    {
-        steps.emplace_front([templateId, step](QDialog& window, platform::Dialog& dialog) {
-            ASSERT_EQ(dialog.TemplateId(), templateId);
-            step(window, dialog);
-        });
-    }
+    void Then(int templateId, Step step) { steps.push_back(Expecting(templateId, std::move(step))); }
+    void Next(int templateId, Step step) { steps.push_front(Expecting(templateId, std::move(step))); }
 
     QTemporaryDir folder;
     std::filesystem::path previousDirectory;
@@ -212,6 +232,7 @@ TEST_P(SendWalkTest, GenerateGoBackAndClose)
         if (dialog.IsEnabled(send_page::kEmail1)) Type(window, send_page::kEmail1, "me@example.org");
         SaveScreenshot(window, walk.screenshot);
         ExpectLaidOutCleanly(window);
+        ExpectFieldsNamed(window);
         Click(window, send_page::kGenerate);
         Click(window, send_page::kPreviousPage);
     });
@@ -222,7 +243,11 @@ TEST_P(SendWalkTest, GenerateGoBackAndClose)
     });
     Then(main_page::kTemplateId, [](QDialog& window, platform::Dialog&) { window.close(); });
     host.onShown = [&](QDialog& window, platform::Dialog& dialog) {
-        ASSERT_FALSE(steps.empty()) << "a page opened after the walk ended: " << dialog.TemplateId();
+        if (steps.empty()) {
+            ADD_FAILURE() << "a page opened after the walk ended: " << dialog.TemplateId();
+            window.close();
+            return;
+        }
         Step step = std::move(steps.front());
         steps.pop_front();
         step(window, dialog);
@@ -260,6 +285,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Walk{2, kEnglishEntry, "send_nano_a_wifi_en.png", WifiNetwork, nullptr, 1320, 8192, false},
                       Walk{2, kChineseEntry, "send_nano_a_wifi_zh.png", WifiNetwork, nullptr, 1320, 8192, false},
                       Walk{8, kEnglishEntry, "send_tc590_4g_cloud_en.png", CloudWithOutbox, nullptr, 1320, 22, true},
-                      Walk{8, kChineseEntry, "send_tc590_4g_cloud_zh.png", CloudWithOutbox, nullptr, 1320, 22, true}));
+                      Walk{8, kChineseEntry, "send_tc590_4g_cloud_zh.png", CloudWithOutbox, nullptr, 1320, 22, true}),
+    [](const ::testing::TestParamInfo<Walk>& info) {
+        const std::string screenshot = info.param.screenshot;
+        return screenshot.substr(0, screenshot.find('.'));
+    });
 
 }  // namespace
