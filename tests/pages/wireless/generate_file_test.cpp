@@ -96,6 +96,21 @@ TEST_F(SendPageTest, TwoGeneratesWithinOneSecondBothVerify)
     EXPECT_EQ(PlainRecordOf(FilePlainBytes()).bySendImgSize, 1);
 }
 
+// TC-580-4G has no "0 Hours": a stored 0 opens at Remote Off with the remote fields on,
+// and Generate stores what the list shows.
+TEST_F(SendPageTest, RemoteIntervalZeroOnTc5804gIsStoredAsOff)
+{
+    Prepare(model::kTc5804G);
+    state.sSendSet.byRemoteInterval = 0;
+    Open();
+    ASSERT_TRUE(dialog->TypeText(kRemotePhone, "1"));  // would be refused if remote control were on
+    ASSERT_TRUE(dialog->Click(kGenerate));
+    ASSERT_EQ(MessageTexts().back(), "Generate Success!");
+    const SendSettings file = PlainRecordOf(FilePlainBytes());
+    EXPECT_EQ(file.byRemoteInterval, kRemoteIntervalOff);
+    EXPECT_EQ(file.byRemoteSwitch, 0);
+}
+
 // A write that fails says why and leaves the card's file as it was; it is not read back,
 // which would find the file of the Generate before, stamped with the same second, and
 // report it as this one.
