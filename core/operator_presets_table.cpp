@@ -39,10 +39,10 @@ const NetworkPreset kNetworkTable[kCountryCount][kOperatorSlots] = {
         kNoNetwork,
     },
     {  // 2 Deutschland
-        kNoNetwork,
-        kNoNetwork,
-        kNoNetwork,
-        kNoNetwork,
+        {"web.vodafone.de", "", ""},  // 0 Vodafone: "Vodafone DE" 262-02 default
+        {"internet.telekom", "telekom", "telekom"},  // 1 T-Mobile: "Telekom Internet" 262-01 default; T-Mobile Deutschland, now Telekom
+        {"internet", "", ""},  // 2 E-Plus: "O2 DE Internet" 262-03 default; E-Plus merged into O2 Germany (2014); O2's entry for the E-Plus network
+        {"internet", "", ""},  // 3 O2: "O2 DE Internet" 262-07 default
         kNoNetwork,
         kNoNetwork,
         kNoNetwork,
@@ -51,22 +51,22 @@ const NetworkPreset kNetworkTable[kCountryCount][kOperatorSlots] = {
         kNoNetwork,
     },
     {  // 3 United Kingdom
-        kNoNetwork,
-        kNoNetwork,
-        kNoNetwork,
-        kNoNetwork,
-        kNoNetwork,
-        kNoNetwork,
-        kNoNetwork,
+        {"internet", "web", "web"},  // 0 Vodafone: "Vodafone Internet(Post)" 234-15 default
+        {"payandgo.o2.co.uk", "payandgo", "password"},  // 1 O2 Payandgo: "O2 PAYG" 234-10 default
+        {"everywhere", "eesecure", "secure"},  // 2 Orange: "EE Internet" 234-33 default; Orange UK merged into EE (2010); EE's entry for the Orange network
+        {"three.co.uk", "", ""},  // 3 3: "3 UK" 234-20 default
+        {"goto.virginmobile.uk", "", ""},  // 4 Virgin: "Virgin Mobile" 234-38 default
+        {"pp.vodafone.co.uk", "wap", "wap"},  // 5 Vodafone Prepay: "Vodafone Prepay" 234-15 default
+        {"everywhere", "eesecure", "secure"},  // 6 ASDA Mobile: "Asda Mobile" 234-30 default
         kNoNetwork,
         kNoNetwork,
         kNoNetwork,
     },
     {  // 4 Canada
-        kNoNetwork,
-        kNoNetwork,
-        kNoNetwork,
-        kNoNetwork,
+        {"ltemobile.apn", "", ""},  // 0 Fido: "Fido Internet" 302-370 default
+        {"ltemobile.apn", "", ""},  // 1 Rogers: "Rogers Internet" 302-720 default
+        {"sp.telus.com", "", ""},  // 2 Telus: "TELUS SP" 302-220 default
+        {"pda.bell.ca", "", ""},  // 3 Bell: "Bell Mobility" 302-610 default
         kNoNetwork,
         kNoNetwork,
         kNoNetwork,
@@ -75,9 +75,9 @@ const NetworkPreset kNetworkTable[kCountryCount][kOperatorSlots] = {
         kNoNetwork,
     },
     {  // 5 Sweden
-        kNoNetwork,
-        kNoNetwork,
-        kNoNetwork,
+        {"internet.telenor.se", "", ""},  // 0 Telenor: "Telenor SE" 240-08 default
+        {"online.telia.se", "", ""},  // 1 Telia: "Telia Internet" 240-01 default
+        {"4g.tele2.se", "", ""},  // 2 Tele2: "Tele2 Internet" 240-07 default
         kNoNetwork,
         kNoNetwork,
         kNoNetwork,
@@ -87,11 +87,11 @@ const NetworkPreset kNetworkTable[kCountryCount][kOperatorSlots] = {
         kNoNetwork,
     },
     {  // 6 Slovenia
-        kNoNetwork,
-        kNoNetwork,
-        kNoNetwork,
-        kNoNetwork,
-        kNoNetwork,
+        {"internet", "mobitel", "internet"},  // 0 Mobitel: "Mobitel Internet" 293-41 default; now Telekom Slovenije
+        {"", "", ""},  // 1 Izi Mobil: left empty; Mobitel's low-cost brand; no entry of its own
+        {"internet.simobil.si", "simobil", "internet"},  // 2 Si Mobil: "Si.mobil Internet" 293-40 default; now A1 Slovenija
+        {"", "", ""},  // 3 Bob: left empty; no Slovenian entry of that name
+        {"internet.tusmobil.si", "tusmobil", "internet"},  // 4 Telemach: "Tusmobil Internet" 293-70 default; Telemach's network, listed under its former name Tusmobil
         kNoNetwork,
         kNoNetwork,
         kNoNetwork,
@@ -99,8 +99,8 @@ const NetworkPreset kNetworkTable[kCountryCount][kOperatorSlots] = {
         kNoNetwork,
     },
     {  // 7 Portugal
-        kNoNetwork,
-        kNoNetwork,
+        {"umts", "", ""},  // 0 Optimus: "NOS/WTF Internet" 268-03 default; Optimus merged into NOS (2014)
+        {"net2.vodafone.pt", "", ""},  // 1 Vodafone: "Vodafone PT Internet" 268-01 default
         kNoNetwork,
         kNoNetwork,
         kNoNetwork,
@@ -111,8 +111,8 @@ const NetworkPreset kNetworkTable[kCountryCount][kOperatorSlots] = {
         kNoNetwork,
     },
     {  // 8 Turkey
-        kNoNetwork,
-        kNoNetwork,
+        {"internet", "wap", "wap"},  // 0 Avea: "AVEA" 286-03 default; now Turk Telekom, still listed as AVEA
+        {"Internet", "", ""},  // 1 Turkcell: "Turkcell Internet" 286-01 default
         kNoNetwork,
         kNoNetwork,
         kNoNetwork,
@@ -123,9 +123,9 @@ const NetworkPreset kNetworkTable[kCountryCount][kOperatorSlots] = {
         kNoNetwork,
     },
     {  // 9 Schweiz
-        kNoNetwork,
-        kNoNetwork,
-        kNoNetwork,
+        {"internet", "", ""},  // 0 Orange: "Salt Internet" 228-03 default; Orange Switzerland, renamed Salt (2015)
+        {"internet", "", ""},  // 1 Sunrise: "Sunrise Internet" 228-02 default
+        {"gprs.swisscom.ch", "", ""},  // 2 Swisscom: "Swisscom" 228-01 default
         kNoNetwork,
         kNoNetwork,
         kNoNetwork,
@@ -135,10 +135,10 @@ const NetworkPreset kNetworkTable[kCountryCount][kOperatorSlots] = {
         kNoNetwork,
     },
     {  // 10 Spain
-        kNoNetwork,
-        kNoNetwork,
-        kNoNetwork,
-        kNoNetwork,
+        {"orangeworld", "orange", "orange"},  // 0 Orange: "Orange Internet Móvil" 214-03 default
+        {"airtelwap.es", "wap@wap", "wap125"},  // 1 Vodafone: "Vodafone ES" 214-01 default
+        {"", "", ""},  // 2 Telstra: left empty; no Spanish network of that name
+        {"telefonica.es", "telefonica", "telefonica"},  // 3 Movistar: "Movistar" 214-07 default
         kNoNetwork,
         kNoNetwork,
         kNoNetwork,
@@ -147,9 +147,9 @@ const NetworkPreset kNetworkTable[kCountryCount][kOperatorSlots] = {
         kNoNetwork,
     },
     {  // 11 Slovakia
-        kNoNetwork,
-        kNoNetwork,
-        kNoNetwork,
+        {"internet", "", ""},  // 0 T-Mobile: "Telekom SK" 231-02 default; T-Mobile Slovensko, renamed Telekom
+        {"internet", "", ""},  // 1 Orange: "Orange Internet" 231-01 default
+        {"o2internet", "", ""},  // 2 O2: "O2 SK" 231-06 default
         kNoNetwork,
         kNoNetwork,
         kNoNetwork,
@@ -159,20 +159,20 @@ const NetworkPreset kNetworkTable[kCountryCount][kOperatorSlots] = {
         kNoNetwork,
     },
     {  // 12 Russia
-        kNoNetwork,
-        kNoNetwork,
-        kNoNetwork,
-        kNoNetwork,
-        kNoNetwork,
-        kNoNetwork,
-        kNoNetwork,
-        kNoNetwork,
-        kNoNetwork,
-        kNoNetwork,
+        {"", "", ""},  // 0 A Mobile: left empty; the list has no entry of that name
+        {"internet.beeline.ru", "beeline", "beeline"},  // 1 Beeline: "BeeLine RU" 250-99 default
+        {"internet", "", ""},  // 2 Megafon: "Megafon Internet" 250-02 default
+        {"internet.mts.ru", "mts", "mts"},  // 3 MTS: "MTS RU" 250-01 default
+        {"internet.tele2.ru", "", ""},  // 4 Tele2: "Tele2 RU" 250-20 default
+        {"internet.yota", "", ""},  // 5 Yota: "Yota" 250-11 default
+        {"internet.tele2.ru", "", ""},  // 6 Rostelecom: "Tele2 RU" 250-20 default; Rostelecom's mobile networks merged into Tele2 Russia (2014)
+        {"", "", ""},  // 7 Motiv: left empty; the list has no entry for 250-35
+        {"", "", ""},  // 8 letai: left empty; the list has no entry for 250-27
+        {"web.velcom.by", "web", "web"},  // 9 Velcom: "Velcom Web" 257-01 default; Belarus; now A1 Belarus
     },
     {  // 13 Romania
-        kNoNetwork,
-        kNoNetwork,
+        {"internet", "", ""},  // 0 Telekom: "Cosmote Internet" 226-03 default; Cosmote Romania, renamed Telekom Romania Mobile; still listed as Cosmote
+        {"internet.vodafone.ro", "internet.vodafone.ro", "vodafone"},  // 1 Vodafone: "Vodafone RO" 226-01 default
         kNoNetwork,
         kNoNetwork,
         kNoNetwork,
@@ -183,7 +183,7 @@ const NetworkPreset kNetworkTable[kCountryCount][kOperatorSlots] = {
         kNoNetwork,
     },
     {  // 14 Poland
-        kNoNetwork,
+        {"internet", "", ""},  // 0 ERA: "T-Mobile.pl INTERNET" 260-02 default; Era, renamed T-Mobile (2011)
         kNoNetwork,
         kNoNetwork,
         kNoNetwork,
@@ -195,8 +195,8 @@ const NetworkPreset kNetworkTable[kCountryCount][kOperatorSlots] = {
         kNoNetwork,
     },
     {  // 15 Netherlands
-        kNoNetwork,
-        kNoNetwork,
+        {"internet", "", ""},  // 0 T-Mobile: "T-Mobile Internet" 204-16 default
+        {"live.vodafone.com", "", ""},  // 1 Vodafone: "Vodafone Live" 204-04 default; its MMS preset is the list's only Vodafone NL MMS entry, a business one
         kNoNetwork,
         kNoNetwork,
         kNoNetwork,
@@ -207,8 +207,8 @@ const NetworkPreset kNetworkTable[kCountryCount][kOperatorSlots] = {
         kNoNetwork,
     },
     {  // 16 Italy
-        kNoNetwork,
-        kNoNetwork,
+        {"ibox.tim.it", "", ""},  // 0 TIM: "TIM IT" 222-01 default
+        {"mobile.vodafone.it", "", ""},  // 1 Vodafone: "Vodafone IT" 222-10 default
         kNoNetwork,
         kNoNetwork,
         kNoNetwork,
@@ -219,8 +219,8 @@ const NetworkPreset kNetworkTable[kCountryCount][kOperatorSlots] = {
         kNoNetwork,
     },
     {  // 17 Ireland
-        kNoNetwork,
-        kNoNetwork,
+        {"data.mymeteor.ie", "", ""},  // 0 Meteor: "Meteor Internet" 272-03 default; renamed eir (2017), still listed as Meteor
+        {"isp.vodafone.ie", "", ""},  // 1 Vodafone: "Vodafone Internet" 272-01 default
         kNoNetwork,
         kNoNetwork,
         kNoNetwork,
@@ -231,8 +231,8 @@ const NetworkPreset kNetworkTable[kCountryCount][kOperatorSlots] = {
         kNoNetwork,
     },
     {  // 18 Hungary
-        kNoNetwork,
-        kNoNetwork,
+        {"internet.telekom", "", ""},  // 0 T-Mobile: "Telekom HU NET" 216-30 default; T-Mobile Hungary, renamed Telekom
+        {"internet.vodafone.net", "", ""},  // 1 Vodafone: "Vodafone HU" 216-70 default
         kNoNetwork,
         kNoNetwork,
         kNoNetwork,
@@ -243,8 +243,8 @@ const NetworkPreset kNetworkTable[kCountryCount][kOperatorSlots] = {
         kNoNetwork,
     },
     {  // 19 Greece
-        kNoNetwork,
-        kNoNetwork,
+        {"internet", "", ""},  // 0 T-Cosmote: "Cosmote Internet" 202-01 default
+        {"internet.vodafone.gr", "", ""},  // 1 Vodafone: "Vf Internet" 202-05 default
         kNoNetwork,
         kNoNetwork,
         kNoNetwork,
@@ -255,9 +255,9 @@ const NetworkPreset kNetworkTable[kCountryCount][kOperatorSlots] = {
         kNoNetwork,
     },
     {  // 20 France
-        kNoNetwork,
-        kNoNetwork,
-        kNoNetwork,
+        {"mmsbouygtel.com", "", ""},  // 0 Bouygues: "Bouygues Telecom" 208-20 default
+        {"orange.fr", "orange", "orange"},  // 1 Orange: "Orange Internet" 208-01 default
+        {"sl2sfr", "", ""},  // 2 SFR: "SFR" 208-10 default
         kNoNetwork,
         kNoNetwork,
         kNoNetwork,
@@ -267,11 +267,11 @@ const NetworkPreset kNetworkTable[kCountryCount][kOperatorSlots] = {
         kNoNetwork,
     },
     {  // 21 Australia
-        kNoNetwork,
-        kNoNetwork,
-        kNoNetwork,
-        kNoNetwork,
-        kNoNetwork,
+        {"internet", "", ""},  // 0 Optus: "Optus" 505-02 default
+        {"telstra.wap", "", ""},  // 1 Telstra: "Telstra Internet" 505-01 default
+        {"live.vodafone.com", "", ""},  // 2 Vodafone: "Vodafone Live!" 505-03 default
+        {"live.vodafone.com", "", ""},  // 3 Three: "Vodafone Live!" 505-03 default; Three Australia merged into Vodafone Hutchison Australia (2009)
+        {"", "", ""},  // 4 AldiMobile: left empty; a reseller on Telstra's network; no entry of its own
         kNoNetwork,
         kNoNetwork,
         kNoNetwork,
@@ -279,8 +279,8 @@ const NetworkPreset kNetworkTable[kCountryCount][kOperatorSlots] = {
         kNoNetwork,
     },
     {  // 22 Oesterreich
-        kNoNetwork,
-        kNoNetwork,
+        {"a1.net", "ppp@a1plus.at", "ppp"},  // 0 A1: "A1 Internet" 232-01 default
+        {"internet.t-mobile.at", "t-mobile", "tm"},  // 1 T-Mobile: "T-Mobile A Internet" 232-03 default; now Magenta Telekom, still listed as T-Mobile
         kNoNetwork,
         kNoNetwork,
         kNoNetwork,
@@ -291,8 +291,8 @@ const NetworkPreset kNetworkTable[kCountryCount][kOperatorSlots] = {
         kNoNetwork,
     },
     {  // 23 Brazil
-        kNoNetwork,
-        kNoNetwork,
+        {"gprs.oi.com.br", "oi", "oi"},  // 0 Brazil Telecom: "Oi Internet" 724-16 default; Brasil Telecom merged into Oi (2009)
+        {"java.claro.com.br", "claro", "claro"},  // 1 Claro: "Java Session" 724-05 default
         kNoNetwork,
         kNoNetwork,
         kNoNetwork,
@@ -303,9 +303,9 @@ const NetworkPreset kNetworkTable[kCountryCount][kOperatorSlots] = {
         kNoNetwork,
     },
     {  // 24 Bulgaria
-        kNoNetwork,
-        kNoNetwork,
-        kNoNetwork,
+        {"telenor", "telenor", ""},  // 0 Telenor: "Telenor Internet" 284-05 default; now Yettel, still listed as Telenor
+        {"inet-gprs.mtel.bg", "", ""},  // 1 M-tel: "M-Tel Internet" 284-01 default; now A1 Bulgaria, still listed as M-Tel
+        {"internet.vivacom.bg", "VIVACOM", "VIVACOM"},  // 2 Vivacom: "VIVACOM Internet" 284-03 default
         kNoNetwork,
         kNoNetwork,
         kNoNetwork,
@@ -315,11 +315,11 @@ const NetworkPreset kNetworkTable[kCountryCount][kOperatorSlots] = {
         kNoNetwork,
     },
     {  // 25 Croatia
-        kNoNetwork,
-        kNoNetwork,
-        kNoNetwork,
-        kNoNetwork,
-        kNoNetwork,
+        {"gprs0.vipnet.hr", "", ""},  // 0 VIPNet: "VIPnet" 219-10 default; now A1 Hrvatska, still listed as VIPnet
+        {"web.htgprs", "", ""},  // 1 T-mobile: "T-Mobile HR" 219-01 default
+        {"wap.tele2.hr", "", ""},  // 2 Tele2: "Tele2 HR" 219-02 default; now Telemach Hrvatska, still listed as Tele2
+        {"", "", ""},  // 3 Tomato: left empty; a brand on VIPnet's network; no entry of its own
+        {"", "", ""},  // 4 Bonbon: left empty; a brand on T-Mobile's network; no entry of its own
         kNoNetwork,
         kNoNetwork,
         kNoNetwork,
@@ -327,10 +327,10 @@ const NetworkPreset kNetworkTable[kCountryCount][kOperatorSlots] = {
         kNoNetwork,
     },
     {  // 26 Ceska republika
-        kNoNetwork,
-        kNoNetwork,
-        kNoNetwork,
-        kNoNetwork,
+        {"internet", "", ""},  // 0 Eurotel: "O2 CZ" 230-02 default; Eurotel, renamed O2 Czech Republic (2006)
+        {"internet", "", ""},  // 1 O2: "O2 CZ" 230-02 default
+        {"internet.t-mobile.cz", "wap", "wap"},  // 2 T-Mobile: "T-Mobile CZ" 230-01 default
+        {"internet", "", ""},  // 3 Vodafone: "Vodafone CZ" 230-03 default
         kNoNetwork,
         kNoNetwork,
         kNoNetwork,
@@ -339,8 +339,8 @@ const NetworkPreset kNetworkTable[kCountryCount][kOperatorSlots] = {
         kNoNetwork,
     },
     {  // 27 Denmark
-        kNoNetwork,
-        kNoNetwork,
+        {"internet", "", ""},  // 0 TDC: "TDC" 238-01 default
+        {"www.internet.mtelia.dk", "", ""},  // 1 Telia: "Telia DK" 238-20 default
         kNoNetwork,
         kNoNetwork,
         kNoNetwork,
@@ -351,9 +351,9 @@ const NetworkPreset kNetworkTable[kCountryCount][kOperatorSlots] = {
         kNoNetwork,
     },
     {  // 28 Finland
-        kNoNetwork,
-        kNoNetwork,
-        kNoNetwork,
+        {"internet", "", ""},  // 0 DNA: "DNA Internet" 244-12 default
+        {"internet", "", ""},  // 1 Sonera: "Sonera Internet" 244-91 default; now Telia Finland, still listed as Sonera
+        {"internet", "", ""},  // 2 Elisa: "Elisa Internet" 244-05 default
         kNoNetwork,
         kNoNetwork,
         kNoNetwork,
@@ -363,7 +363,7 @@ const NetworkPreset kNetworkTable[kCountryCount][kOperatorSlots] = {
         kNoNetwork,
     },
     {  // 29 New Zealand
-        kNoNetwork,
+        {"www.vodafone.net.nz", "", ""},  // 0 Vodafone: "Vodafone NZ" 530-01 default; now One NZ, still listed as Vodafone
         kNoNetwork,
         kNoNetwork,
         kNoNetwork,
@@ -375,10 +375,10 @@ const NetworkPreset kNetworkTable[kCountryCount][kOperatorSlots] = {
         kNoNetwork,
     },
     {  // 30 Norway
-        kNoNetwork,
-        kNoNetwork,
-        kNoNetwork,
-        kNoNetwork,
+        {"netcom", "", ""},  // 0 Teila N: "NetCom" 242-02 default; Telia Norge, listed under its former name NetCom
+        {"telenor.smart", "", ""},  // 1 Telenor: "Telenor" 242-01 default
+        {"netcom", "", ""},  // 2 Tele2: "NetCom" 242-02 default; Tele2 Norway merged into Telia Norge (2015)
+        {"netcom", "", ""},  // 3 NetworkNorway: "NetCom" 242-02 default; Network Norway, part of Tele2 Norway, merged into Telia Norge (2015)
         kNoNetwork,
         kNoNetwork,
         kNoNetwork,
@@ -387,9 +387,9 @@ const NetworkPreset kNetworkTable[kCountryCount][kOperatorSlots] = {
         kNoNetwork,
     },
     {  // 31 South Africa
-        kNoNetwork,
-        kNoNetwork,
-        kNoNetwork,
+        {"internet", "", ""},  // 0 Cell C: "CELL C INTERNET" 655-07 default
+        {"internet", "", ""},  // 1 Vodacom: "Vodacom ZA" 655-01 default
+        {"myMTN", "mtnwap", "mtnwap"},  // 2 MTN: "MTN" 655-10 default
         kNoNetwork,
         kNoNetwork,
         kNoNetwork,
@@ -399,8 +399,8 @@ const NetworkPreset kNetworkTable[kCountryCount][kOperatorSlots] = {
         kNoNetwork,
     },
     {  // 32 Egypt
-        kNoNetwork,
-        kNoNetwork,
+        {"mobinilweb", "", ""},  // 0 MobilNil: "Mobinil" 602-01 default; now Orange Egypt, still listed as Mobinil
+        {"internet.vodafone.net", "internet", "internet"},  // 1 Vodafone: "Vodafone EG" 602-02 default
         kNoNetwork,
         kNoNetwork,
         kNoNetwork,
@@ -411,11 +411,11 @@ const NetworkPreset kNetworkTable[kCountryCount][kOperatorSlots] = {
         kNoNetwork,
     },
     {  // 33 Ukraine
-        kNoNetwork,
-        kNoNetwork,
-        kNoNetwork,
-        kNoNetwork,
-        kNoNetwork,
+        {"www.kyivstar.net", "", ""},  // 0 KiyvStar: "Kyivstar" 255-03 default
+        {"internet", "", ""},  // 1 MTS: "Vodafone UA" 255-01 default; MTS Ukraine, renamed Vodafone (2015)
+        {"internet", "", ""},  // 2 LIFE: "lifecell" 255-06 default; life:), renamed lifecell (2016)
+        {"www.ab.kyivstar.net", "", ""},  // 3 Beeline UA: "Beeline UA" 255-02 default; merged into Kyivstar (2010); the entry carries Kyivstar's settings
+        {"internet", "", ""},  // 4 UMC Ukraine: "Vodafone UA" 255-01 default; UMC, renamed MTS Ukraine (2007), then Vodafone (2015)
         kNoNetwork,
         kNoNetwork,
         kNoNetwork,
@@ -423,8 +423,8 @@ const NetworkPreset kNetworkTable[kCountryCount][kOperatorSlots] = {
         kNoNetwork,
     },
     {  // 34 Lithuania
-        kNoNetwork,
-        kNoNetwork,
+        {"omnitel", "omni", "omni"},  // 0 Omnitel: "Omnitel Internet" 246-01 default; now Telia Lietuva, still listed as Omnitel
+        {"", "", ""},  // 1 Omnitel Ezio: left empty; Omnitel's prepaid brand; no entry of its own
         kNoNetwork,
         kNoNetwork,
         kNoNetwork,
@@ -435,10 +435,10 @@ const NetworkPreset kNetworkTable[kCountryCount][kOperatorSlots] = {
         kNoNetwork,
     },
     {  // 35 India
-        kNoNetwork,
-        kNoNetwork,
-        kNoNetwork,
-        kNoNetwork,
+        {"internet", "", ""},  // 0 Idea: "IDEA Internet" 404-04 default; merged with Vodafone India into Vodafone Idea (2018), still listed as IDEA
+        {"airtelgprs.com", "", ""},  // 1 BPL: "Airtel GPRS" 404-92 default; BPL Mobile, renamed Loop Mobile, whose users Airtel took over (2014); Airtel Mumbai
+        {"airtelgprs.com", "", ""},  // 2 Airtel: "Airtel GPRS" 404-10 default
+        {"www", "", ""},  // 3 VodaFone: "Vodafone IN" 404-11 default
         kNoNetwork,
         kNoNetwork,
         kNoNetwork,
@@ -447,7 +447,7 @@ const NetworkPreset kNetworkTable[kCountryCount][kOperatorSlots] = {
         kNoNetwork,
     },
     {  // 36 Latvia
-        kNoNetwork,
+        {"internet.lmt.lv", "", ""},  // 0 LMT: "LMT" 247-01 default
         kNoNetwork,
         kNoNetwork,
         kNoNetwork,
@@ -459,7 +459,7 @@ const NetworkPreset kNetworkTable[kCountryCount][kOperatorSlots] = {
         kNoNetwork,
     },
     {  // 37 Namibia
-        kNoNetwork,
+        {"", "", ""},  // 0 MTC: left empty; the list has no Namibian entry
         kNoNetwork,
         kNoNetwork,
         kNoNetwork,
@@ -471,9 +471,9 @@ const NetworkPreset kNetworkTable[kCountryCount][kOperatorSlots] = {
         kNoNetwork,
     },
     {  // 38 Estonia
-        kNoNetwork,
-        kNoNetwork,
-        kNoNetwork,
+        {"internet.emt.ee", "", ""},  // 0 EMT: "EMT" 248-01 default; now Telia Eesti, still listed as EMT
+        {"internet", "", ""},  // 1 ELISA: "Elisa EE" 248-02 default
+        {"internet.tele2.ee", "wap", "wap"},  // 2 TELE2: "Tele2 EE" 248-03 default
         kNoNetwork,
         kNoNetwork,
         kNoNetwork,
@@ -483,9 +483,9 @@ const NetworkPreset kNetworkTable[kCountryCount][kOperatorSlots] = {
         kNoNetwork,
     },
     {  // 39 Belgium
-        kNoNetwork,
-        kNoNetwork,
-        kNoNetwork,
+        {"internet.proximus.be", "", ""},  // 0 Proximus: "Proximus Internet" 206-01 default
+        {"mworld.be", "mobistar", "mobistar"},  // 1 Mobistar: "Mobistar" 206-10 default; now Orange Belgium, still listed as Mobistar
+        {"gprs.base.be", "base", "base"},  // 2 Base: "BASE Belgium" 206-20 default
         kNoNetwork,
         kNoNetwork,
         kNoNetwork,
@@ -495,7 +495,7 @@ const NetworkPreset kNetworkTable[kCountryCount][kOperatorSlots] = {
         kNoNetwork,
     },
     {  // 40 Cyprus
-        kNoNetwork,
+        {"cytamobile", "", ""},  // 0 Cyta: "CYTA" 280-01 default
         kNoNetwork,
         kNoNetwork,
         kNoNetwork,
@@ -507,8 +507,8 @@ const NetworkPreset kNetworkTable[kCountryCount][kOperatorSlots] = {
         kNoNetwork,
     },
     {  // 41 Chile
-        kNoNetwork,
-        kNoNetwork,
+        {"web.tmovil.cl", "web", "web"},  // 0 Telefonica: "Movistar CL" 730-02 default; Telefonica Chile, trading as Movistar
+        {"imovil.entelpcs.cl", "entelpcs", "entelpcs"},  // 1 Entel: "Internet Movil" 730-01 default
         kNoNetwork,
         kNoNetwork,
         kNoNetwork,
@@ -519,9 +519,9 @@ const NetworkPreset kNetworkTable[kCountryCount][kOperatorSlots] = {
         kNoNetwork,
     },
     {  // 42 Korea
-        kNoNetwork,
-        kNoNetwork,
-        kNoNetwork,
+        {"lte.sktelecom.com", "", ""},  // 0 SKT: "SKT LTE INTERNET" 450-05 default
+        {"internet.lguplus.co.kr", "", ""},  // 1 LG U+: "LG U+" 450-06 default
+        {"lte.ktfwing.com", "", ""},  // 2 KTF: "KT" 450-08 default; KTF merged into KT (2009)
         kNoNetwork,
         kNoNetwork,
         kNoNetwork,
@@ -548,7 +548,7 @@ const MmsPreset kMmsTable[kCountryCount][kOperatorSlots] = {
     },
     {  // 1 United States
         {"http://mms.msg.eng.t-mobile.com/mms/wapenc", "TMUS", "", "", "", ""},  // 0 T-Mobile: "T-Mobile MMS" 310-260 mms
-        {"http://mmsc.mobile.att.net", "phone", "", "80", "", ""},  // 1 AT&T: "ATT Phone" 310-410 mms
+        {"http://mmsc.mobile.att.net", "phone", "", "80", "", ""},  // 1 AT&T: "ATT Phone" 310-410 mms; gateway proxy.mobile.att.net left out, 20 bytes
         kNoMms,
         kNoMms,
         kNoMms,
@@ -559,10 +559,10 @@ const MmsPreset kMmsTable[kCountryCount][kOperatorSlots] = {
         kNoMms,
     },
     {  // 2 Deutschland
-        kNoMms,
-        kNoMms,
-        kNoMms,
-        kNoMms,
+        {"http://139.7.24.1/servlets/mms", "event.vodafone.de", "139.7.29.17", "80", "", ""},  // 0 Vodafone: "Vodafone DE-MMS" 262-02 mms
+        {"http://mms.t-mobile.de/servlets/mms", "internet.telekom", "109.237.176.193", "8008", "telekom", "telekom"},  // 1 T-Mobile: "Telekom Internet" 262-01 mms; T-Mobile Deutschland, now Telekom
+        {"http://10.81.0.7:8002", "internet", "82.113.100.5", "8080", "", ""},  // 2 E-Plus: "O2 DE Internet" 262-03 mms; E-Plus merged into O2 Germany (2014); O2's entry for the E-Plus network
+        {"http://10.81.0.7:8002", "internet", "82.113.100.5", "8080", "", ""},  // 3 O2: "O2 DE Internet" 262-07 mms
         kNoMms,
         kNoMms,
         kNoMms,
@@ -571,22 +571,22 @@ const MmsPreset kMmsTable[kCountryCount][kOperatorSlots] = {
         kNoMms,
     },
     {  // 3 United Kingdom
-        kNoMms,
-        kNoMms,
-        kNoMms,
-        kNoMms,
-        kNoMms,
-        kNoMms,
-        kNoMms,
+        {"http://mms.vodafone.co.uk/servlets/mms", "wap.vodafone.co.uk", "212.183.137.12", "8799", "wap", "wap"},  // 0 Vodafone: "Vodafone MMS(Post)" 234-15 mms
+        {"http://mmsc.mms.o2.co.uk:8002/", "payandgo.o2.co.uk", "193.113.200.195", "8080", "payandgo", "password"},  // 1 O2 Payandgo: "O2 PAYG" 234-10 mms
+        {"http://mms/", "eezone", "149.254.201.135", "8080", "eesecure", "secure"},  // 2 Orange: "EE MMS" 234-33 mms; Orange UK merged into EE (2010); EE's entry for the Orange network
+        {"http://mms.um.three.co.uk:10021/mmsc", "three.co.uk", "217.171.129.2", "8799", "", ""},  // 3 3: "3 UK" 234-20 mms
+        {"http://mms.virginmobile.co.uk:8002", "goto.virginmobile.uk", "193.30.166.2", "8080", "", ""},  // 4 Virgin: "Virgin Mobile" 234-38 mms
+        {"http://mms.vodafone.co.uk/servlets/mms", "pp.vodafone.co.uk", "212.183.137.12", "8799", "wap", "wap"},  // 5 Vodafone Prepay: "Vodafone Prepay" 234-15 mms
+        {"http://mms/", "everywhere", "149.254.201.135", "8080", "eesecure", "secure"},  // 6 ASDA Mobile: "Asda Mobile" 234-30 mms
         kNoMms,
         kNoMms,
         kNoMms,
     },
     {  // 4 Canada
-        kNoMms,
-        kNoMms,
-        kNoMms,
-        kNoMms,
+        {"http://mms.fido.ca", "ltemobile.apn", "mmsproxy.fido.ca", "80", "", ""},  // 0 Fido: "Fido Internet" 302-370 mms
+        {"http://mms.gprs.rogers.com", "ltemobile.apn", "", "80", "", ""},  // 1 Rogers: "Rogers Internet" 302-720 mms; gateway mmsproxy.rogers.com left out, 19 bytes
+        {"http://aliasredirect.net/proxy/mmsc", "sp.telus.com", "", "8799", "", ""},  // 2 Telus: "TELUS SP" 302-220 mms; gateway mmscproxy.mobility.ca left out, 21 bytes
+        {"http://mms.bell.ca/mms/wapenc", "pda.bell.ca", "", "", "", ""},  // 3 Bell: "Bell Mobility" 302-610 mms
         kNoMms,
         kNoMms,
         kNoMms,
@@ -595,9 +595,9 @@ const MmsPreset kMmsTable[kCountryCount][kOperatorSlots] = {
         kNoMms,
     },
     {  // 5 Sweden
-        kNoMms,
-        kNoMms,
-        kNoMms,
+        {"http://mms", "services.telenor.se", "172.30.253.241", "8799", "", ""},  // 0 Telenor: "Telenor MMS" 240-08 mms
+        {"http://mmss/", "mms.telia.se", "193.209.134.132", "80", "", ""},  // 1 Telia: "Telia MMS" 240-01 mms
+        {"http://mmsc.tele2.se", "4g.tele2.se", "130.244.202.30", "8080", "", ""},  // 2 Tele2: "Tele2 MMS" 240-07 mms
         kNoMms,
         kNoMms,
         kNoMms,
@@ -607,11 +607,11 @@ const MmsPreset kMmsTable[kCountryCount][kOperatorSlots] = {
         kNoMms,
     },
     {  // 6 Slovenia
-        kNoMms,
-        kNoMms,
-        kNoMms,
-        kNoMms,
-        kNoMms,
+        {"http://mms.mobitel.si/servlets/mms", "internet", "213.229.249.40", "8080", "mobitel", "internet"},  // 0 Mobitel: "Mobitel MMS" 293-41 mms; now Telekom Slovenije
+        {"", "", "", "", "", ""},  // 1 Izi Mobil: left empty; Mobitel's low-cost brand; no entry of its own
+        {"http://mmc", "mms.simobil.si", "80.95.224.46", "9201", "simobil", "internet"},  // 2 Si Mobil: "Si.mobil MMS" 293-40 mms; now A1 Slovenija
+        {"", "", "", "", "", ""},  // 3 Bob: left empty; no Slovenian entry of that name
+        {"http://mms.tusmobil.si:8002", "mms.tusmobil.si", "91.185.221.85", "8080", "tusmobil", "mms"},  // 4 Telemach: "Tusmobil MMS" 293-70 mms; Telemach's network, listed under its former name Tusmobil
         kNoMms,
         kNoMms,
         kNoMms,
@@ -619,8 +619,8 @@ const MmsPreset kMmsTable[kCountryCount][kOperatorSlots] = {
         kNoMms,
     },
     {  // 7 Portugal
-        kNoMms,
-        kNoMms,
+        {"http://mmsc:10021/mmsc", "mms", "62.169.66.5", "8799", "", ""},  // 0 Optimus: "NOS MMS" 268-03 mms; Optimus merged into NOS (2014)
+        {"http://mms/servlets/mms", "vas.vodafone.pt", "213.30.27.63", "8799", "vas", "vas"},  // 1 Vodafone: "Vodafone PT WAP MMS" 268-01 mms
         kNoMms,
         kNoMms,
         kNoMms,
@@ -631,8 +631,8 @@ const MmsPreset kMmsTable[kCountryCount][kOperatorSlots] = {
         kNoMms,
     },
     {  // 8 Turkey
-        kNoMms,
-        kNoMms,
+        {"http://mms.avea.com.tr/servlets/mms", "mms", "213.161.151.201", "8080", "mms", "mms"},  // 0 Avea: "AVEA MMS" 286-03 mms; now Turk Telekom, still listed as AVEA
+        {"http://mms.turkcell.com.tr/servlets/mms", "mms", "212.252.169.217", "8080", "mms", "mms"},  // 1 Turkcell: "Turkcell MMS" 286-01 mms
         kNoMms,
         kNoMms,
         kNoMms,
@@ -643,9 +643,9 @@ const MmsPreset kMmsTable[kCountryCount][kOperatorSlots] = {
         kNoMms,
     },
     {  // 9 Schweiz
-        kNoMms,
-        kNoMms,
-        kNoMms,
+        {"http://192.168.151.3:8002", "mms", "192.168.151.2", "8080", "", ""},  // 0 Orange: "Salt MMS" 228-03 mms; Orange Switzerland, renamed Salt (2015)
+        {"http://mmsc.sunrise.ch", "mms.sunrise.ch", "212.35.34.75", "8080", "", ""},  // 1 Sunrise: "Sunrise MMS" 228-02 mms
+        {"http://mms.natel.ch:8079", "event.swisscom.ch", "192.168.210.2", "8080", "", ""},  // 2 Swisscom: "Swisscom-MMS" 228-01 mms
         kNoMms,
         kNoMms,
         kNoMms,
@@ -655,10 +655,10 @@ const MmsPreset kMmsTable[kCountryCount][kOperatorSlots] = {
         kNoMms,
     },
     {  // 10 Spain
-        kNoMms,
-        kNoMms,
-        kNoMms,
-        kNoMms,
+        {"http://mms.orange.es", "orangemms", "172.22.188.25", "8080", "orange", "orange"},  // 0 Orange: "Orange MMS" 214-03 mms
+        {"http://mmsc.vodafone.es/servlets/mms", "mms.vodafone.net", "212.73.32.10", "80", "wap@wap", "wap125"},  // 1 Vodafone: "Vodafone ES MMS" 214-01 mms
+        {"", "", "", "", "", ""},  // 2 Telstra: left empty; no Spanish network of that name
+        {"http://mms.movistar.com", "telefonica.es", "", "8080", "telefonica", "telefonica"},  // 3 Movistar: "Movistar" 214-07 mms
         kNoMms,
         kNoMms,
         kNoMms,
@@ -667,9 +667,9 @@ const MmsPreset kMmsTable[kCountryCount][kOperatorSlots] = {
         kNoMms,
     },
     {  // 11 Slovakia
-        kNoMms,
-        kNoMms,
-        kNoMms,
+        {"http://mms", "mms", "192.168.1.1", "8080", "mms", "mms"},  // 0 T-Mobile: "Telekom SK MMS" 231-02 mms; T-Mobile Slovensko, renamed Telekom
+        {"http://imms.orange.sk", "mms", "213.151.208.145", "8799", "wap", "wap"},  // 1 Orange: "Orange MMS" 231-01 mms
+        {"http://mms.o2world.sk:8002", "o2mms", "10.97.1.11", "8080", "", ""},  // 2 O2: "O2 SK MMS" 231-06 mms
         kNoMms,
         kNoMms,
         kNoMms,
@@ -679,20 +679,20 @@ const MmsPreset kMmsTable[kCountryCount][kOperatorSlots] = {
         kNoMms,
     },
     {  // 12 Russia
-        kNoMms,
-        kNoMms,
-        kNoMms,
-        kNoMms,
-        kNoMms,
-        kNoMms,
-        kNoMms,
-        kNoMms,
-        kNoMms,
-        kNoMms,
+        {"", "", "", "", "", ""},  // 0 A Mobile: left empty; the list has no entry of that name
+        {"http://mms/", "mms.beeline.ru", "192.168.94.23", "8080", "beeline", "beeline"},  // 1 Beeline: "BeeLine RU MMS" 250-99 mms
+        {"http://mmsc:8002", "mms", "10.10.10.10", "8080", "mms", "mms"},  // 2 Megafon: "Megafon MMS" 250-02 mms
+        {"http://mmsc", "mms.mts.ru", "192.168.192.192", "8080", "mts", "mts"},  // 3 MTS: "MTS RU MMS" 250-01 mms
+        {"http://mmsc.tele2.ru", "mms.tele2.ru", "193.12.40.65", "8080", "", ""},  // 4 Tele2: "Tele2 RU MMS" 250-20 mms
+        {"http://mmsc:8002", "mms.yota", "10.10.10.10", "8080", "", ""},  // 5 Yota: "Yota MMS" 250-11 mms
+        {"http://mmsc.tele2.ru", "mms.tele2.ru", "193.12.40.65", "8080", "", ""},  // 6 Rostelecom: "Tele2 RU MMS" 250-20 mms; Rostelecom's mobile networks merged into Tele2 Russia (2014)
+        {"", "", "", "", "", ""},  // 7 Motiv: left empty; the list has no entry for 250-35
+        {"", "", "", "", "", ""},  // 8 letai: left empty; the list has no entry for 250-27
+        {"http://mms.velcom.by/servlets/mms", "mms.velcom.by", "10.200.15.15", "8080", "mms", "mms"},  // 9 Velcom: "Velcom MMS" 257-01 mms; Belarus; now A1 Belarus
     },
     {  // 13 Romania
-        kNoMms,
-        kNoMms,
+        {"http://mmsc1.mms.cosmote.ro:8002", "mms", "10.252.1.62", "8080", "mms", "mms"},  // 0 Telekom: "Cosmote RO MMS" 226-03 mms; Cosmote Romania, renamed Telekom Romania Mobile; still listed as Cosmote
+        {"http://multimedia/servlets/mms", "mms.vodafone.ro", "193.230.161.231", "8080", "mms", "vodafone"},  // 1 Vodafone: "Vodafone RO MMS" 226-01 mms
         kNoMms,
         kNoMms,
         kNoMms,
@@ -703,7 +703,7 @@ const MmsPreset kMmsTable[kCountryCount][kOperatorSlots] = {
         kNoMms,
     },
     {  // 14 Poland
-        kNoMms,
+        {"http://mms/servlets/mms", "mms", "213.158.194.226", "8080", "", ""},  // 0 ERA: "T-Mobile.pl MMS" 260-02 mms; Era, renamed T-Mobile (2011)
         kNoMms,
         kNoMms,
         kNoMms,
@@ -715,8 +715,8 @@ const MmsPreset kMmsTable[kCountryCount][kOperatorSlots] = {
         kNoMms,
     },
     {  // 15 Netherlands
-        kNoMms,
-        kNoMms,
+        {"http://t-mobilemms", "mms", "10.10.10.11", "8080", "tmobilemms", "tmobilemms"},  // 0 T-Mobile: "T-Mobile MMS" 204-16 mms; gateway 010.010.010.011 written as 10.10.10.11
+        {"http://mmsc.mms.vodafone.nl", "office.vodafone.nl", "192.168.251.150", "8799", "vodafone", "vodafone"},  // 1 Vodafone: "Vodafone MMS Business" 204-04 mms; its MMS preset is the list's only Vodafone NL MMS entry, a business one
         kNoMms,
         kNoMms,
         kNoMms,
@@ -727,8 +727,8 @@ const MmsPreset kMmsTable[kCountryCount][kOperatorSlots] = {
         kNoMms,
     },
     {  // 16 Italy
-        kNoMms,
-        kNoMms,
+        {"http://mms.tim.it/servlets/mms", "mms.tim.it", "213.230.130.89", "80", "", ""},  // 0 TIM: "TIM MMS" 222-01 mms
+        {"http://mms.vodafone.it/servlets/mms", "mms.vodafone.it", "10.128.224.10", "80", "", ""},  // 1 Vodafone: "Vodafone IT MMS" 222-10 mms
         kNoMms,
         kNoMms,
         kNoMms,
@@ -739,8 +739,8 @@ const MmsPreset kMmsTable[kCountryCount][kOperatorSlots] = {
         kNoMms,
     },
     {  // 17 Ireland
-        kNoMms,
-        kNoMms,
+        {"http://mms.mymeteor.ie", "mms.mymeteor.ie", "10.85.85.85", "8799", "my", "meteor"},  // 0 Meteor: "Meteor MMS" 272-03 mms; renamed eir (2017), still listed as Meteor
+        {"http://www.vodafone.ie/mms", "mms.vodafone.net", "10.24.59.200", "80", "", ""},  // 1 Vodafone: "Vodafone MMS" 272-01 mms
         kNoMms,
         kNoMms,
         kNoMms,
@@ -751,8 +751,8 @@ const MmsPreset kMmsTable[kCountryCount][kOperatorSlots] = {
         kNoMms,
     },
     {  // 18 Hungary
-        kNoMms,
-        kNoMms,
+        {"http://mms.t-mobile.hu/servlets/mms", "internet.telekom", "212.51.126.10", "8080", "", ""},  // 0 T-Mobile: "Telekom HU MMS" 216-30 mms; T-Mobile Hungary, renamed Telekom
+        {"http://mms.vodafone.hu/servlets/mms", "mms.vodafone.net", "80.244.97.2", "8080", "", ""},  // 1 Vodafone: "Vodafone HU MMS" 216-70 mms
         kNoMms,
         kNoMms,
         kNoMms,
@@ -763,8 +763,8 @@ const MmsPreset kMmsTable[kCountryCount][kOperatorSlots] = {
         kNoMms,
     },
     {  // 19 Greece
-        kNoMms,
-        kNoMms,
+        {"http://mmsc.cosmote.gr:8002", "mms", "10.10.10.20", "8080", "", ""},  // 0 T-Cosmote: "Cosmote MMS" 202-01 mms
+        {"http://mms.vodafone.gr", "mms.vodafone.net", "213.249.19.49", "5080", "user", "pass"},  // 1 Vodafone: "Vf MMS" 202-05 mms
         kNoMms,
         kNoMms,
         kNoMms,
@@ -775,9 +775,9 @@ const MmsPreset kMmsTable[kCountryCount][kOperatorSlots] = {
         kNoMms,
     },
     {  // 20 France
-        kNoMms,
-        kNoMms,
-        kNoMms,
+        {"http://mms.bouyguestelecom.fr/mms/wapenc", "mmsbouygtel.com", "62.201.129.226", "8080", "", ""},  // 0 Bouygues: "Bouygues Telecom" 208-20 mms
+        {"http://mms.orange.fr", "orange.acte", "192.168.10.200", "8080", "orange", "orange"},  // 1 Orange: "Orange FR-MMS" 208-01 mms
+        {"http://mms1", "mmssfr", "10.151.0.1", "8080", "", ""},  // 2 SFR: "SFR MMS" 208-10 mms
         kNoMms,
         kNoMms,
         kNoMms,
@@ -787,11 +787,11 @@ const MmsPreset kMmsTable[kCountryCount][kOperatorSlots] = {
         kNoMms,
     },
     {  // 21 Australia
-        kNoMms,
-        kNoMms,
-        kNoMms,
-        kNoMms,
-        kNoMms,
+        {"http://mmsc.optus.com.au:8002/", "mms", "61.88.190.10", "8070", "", ""},  // 0 Optus: "Optus MMS" 505-02 mms
+        {"http://mmsc.telstra.com:8002", "telstra.mms", "10.1.1.180", "80", "", ""},  // 1 Telstra: "Telstra MMS" 505-01 mms
+        {"http://pxt.vodafone.net.au/pxtsend", "live.vodafone.com", "10.202.2.60", "8080", "", ""},  // 2 Vodafone: "Vodafone PXT" 505-03 mms
+        {"http://pxt.vodafone.net.au/pxtsend", "live.vodafone.com", "10.202.2.60", "8080", "", ""},  // 3 Three: "Vodafone PXT" 505-03 mms; Three Australia merged into Vodafone Hutchison Australia (2009)
+        {"", "", "", "", "", ""},  // 4 AldiMobile: left empty; a reseller on Telstra's network; no entry of its own
         kNoMms,
         kNoMms,
         kNoMms,
@@ -799,8 +799,8 @@ const MmsPreset kMmsTable[kCountryCount][kOperatorSlots] = {
         kNoMms,
     },
     {  // 22 Oesterreich
-        kNoMms,
-        kNoMms,
+        {"http://mmsc.A1.net", "free.A1.net", "194.48.124.71", "8001", "ppp@a1plus.at", "ppp"},  // 0 A1: "A1 MMS" 232-01 mms
+        {"http://mmsc.t-mobile.at/servlets/mms", "gprsmms", "10.12.0.20", "80", "t-mobile", "tm"},  // 1 T-Mobile: "T-Mobile A MMS" 232-03 mms; now Magenta Telekom, still listed as T-Mobile
         kNoMms,
         kNoMms,
         kNoMms,
@@ -811,8 +811,8 @@ const MmsPreset kMmsTable[kCountryCount][kOperatorSlots] = {
         kNoMms,
     },
     {  // 23 Brazil
-        kNoMms,
-        kNoMms,
+        {"http://200.222.42.204:8002/", "mmsgprs.oi.com.br", "192.168.10.50", "3128", "oimms", "oioioi"},  // 0 Brazil Telecom: "Oi MMS" 724-16 mms; Brasil Telecom merged into Oi (2009)
+        {"http://mms.claro.com.br", "mms.claro.com.br", "200.169.126.10", "8799", "claro", "claro"},  // 1 Claro: "Claro Foto" 724-05 mms
         kNoMms,
         kNoMms,
         kNoMms,
@@ -823,9 +823,9 @@ const MmsPreset kMmsTable[kCountryCount][kOperatorSlots] = {
         kNoMms,
     },
     {  // 24 Bulgaria
-        kNoMms,
-        kNoMms,
-        kNoMms,
+        {"http://mmsc1.mms.telenor.bg:8002", "mms.telenor.bg", "192.168.87.11", "8004", "mms", ""},  // 0 Telenor: "Telenor MMS" 284-05 mms; now Yettel, still listed as Telenor
+        {"http://mmsc/", "mms-gprs.mtel.bg", "10.150.0.33", "8080", "mtel", "mtel"},  // 1 M-tel: "M-Tel MMS" 284-01 mms; now A1 Bulgaria, still listed as M-Tel
+        {"http://mmsc.vivacom.bg", "mms.vivacom.bg", "192.168.123.123", "8080", "mms", "mms"},  // 2 Vivacom: "VIVACOM MMS" 284-03 mms
         kNoMms,
         kNoMms,
         kNoMms,
@@ -835,11 +835,11 @@ const MmsPreset kMmsTable[kCountryCount][kOperatorSlots] = {
         kNoMms,
     },
     {  // 25 Croatia
-        kNoMms,
-        kNoMms,
-        kNoMms,
-        kNoMms,
-        kNoMms,
+        {"http://mms.vipnet.hr/servlets/mms", "mms.vipnet.hr", "212.91.99.91", "8080", "", ""},  // 0 VIPNet: "VIPnet MMS" 219-10 mms; now A1 Hrvatska, still listed as VIPnet
+        {"http://mms.t-mobile.hr/servlets/mms", "mms.htgprs", "10.12.0.4", "8080", "", ""},  // 1 T-mobile: "T-Mobile HR MMS" 219-01 mms
+        {"http://mmsc.tele2.hr", "wap.tele2.hr", "193.12.40.66", "8080", "", ""},  // 2 Tele2: "Tele2 HR" 219-02 mms; now Telemach Hrvatska, still listed as Tele2
+        {"", "", "", "", "", ""},  // 3 Tomato: left empty; a brand on VIPnet's network; no entry of its own
+        {"", "", "", "", "", ""},  // 4 Bonbon: left empty; a brand on T-Mobile's network; no entry of its own
         kNoMms,
         kNoMms,
         kNoMms,
@@ -847,10 +847,10 @@ const MmsPreset kMmsTable[kCountryCount][kOperatorSlots] = {
         kNoMms,
     },
     {  // 26 Ceska republika
-        kNoMms,
-        kNoMms,
-        kNoMms,
-        kNoMms,
+        {"http://mms.o2active.cz:8002", "mms", "160.218.160.218", "8080", "", ""},  // 0 Eurotel: "O2 CZ MMS" 230-02 mms; Eurotel, renamed O2 Czech Republic (2006)
+        {"http://mms.o2active.cz:8002", "mms", "160.218.160.218", "8080", "", ""},  // 1 O2: "O2 CZ MMS" 230-02 mms
+        {"http://mms", "mms.t-mobile.cz", "10.0.0.10", "80", "mms", "mms"},  // 2 T-Mobile: "T-Mobile MMS" 230-01 mms; gateway 010.000.000.010 written as 10.0.0.10
+        {"http://mms", "mms", "10.11.10.111", "80", "mms", "mms"},  // 3 Vodafone: "Vodafone CZ MMS" 230-03 mms
         kNoMms,
         kNoMms,
         kNoMms,
@@ -859,8 +859,8 @@ const MmsPreset kMmsTable[kCountryCount][kOperatorSlots] = {
         kNoMms,
     },
     {  // 27 Denmark
-        kNoMms,
-        kNoMms,
+        {"http://mmsc.tdc.dk:8002", "MMS", "inetproxy.tdc.dk", "8080", "", ""},  // 0 TDC: "TDC MMS" 238-01 mms
+        {"http://mms.telia.dk", "www.mms.mtelia.dk", "193.209.134.131", "8080", "", ""},  // 1 Telia: "Telia DK MMS" 238-20 mms
         kNoMms,
         kNoMms,
         kNoMms,
@@ -871,9 +871,9 @@ const MmsPreset kMmsTable[kCountryCount][kOperatorSlots] = {
         kNoMms,
     },
     {  // 28 Finland
-        kNoMms,
-        kNoMms,
-        kNoMms,
+        {"http://mmsc.dnafinland.fi", "mms", "10.1.1.2", "8080", "dna", "mms"},  // 0 DNA: "DNA MMS" 244-12 mms
+        {"http://mms.sonera.fi:8002", "wap.sonera.net", "195.156.25.33", "80", "", ""},  // 1 Sonera: "Sonera MMS" 244-91 mms; now Telia Finland, still listed as Sonera
+        {"http://mms.elisa.fi", "mms", "213.161.41.57", "80", "", ""},  // 2 Elisa: "Elisa MMS" 244-05 mms
         kNoMms,
         kNoMms,
         kNoMms,
@@ -883,7 +883,7 @@ const MmsPreset kMmsTable[kCountryCount][kOperatorSlots] = {
         kNoMms,
     },
     {  // 29 New Zealand
-        kNoMms,
+        {"http://pxt.vodafone.net.nz/pxtsend", "live.vodafone.com", "172.30.38.3", "8080", "", ""},  // 0 Vodafone: "Vodafone NZ-MMS" 530-01 mms; now One NZ, still listed as Vodafone
         kNoMms,
         kNoMms,
         kNoMms,
@@ -895,10 +895,10 @@ const MmsPreset kMmsTable[kCountryCount][kOperatorSlots] = {
         kNoMms,
     },
     {  // 30 Norway
-        kNoMms,
-        kNoMms,
-        kNoMms,
-        kNoMms,
+        {"http://mm/", "netcom", "212.169.66.4", "8080", "", ""},  // 0 Teila N: "NetCom" 242-02 mms; Telia Norge, listed under its former name NetCom
+        {"http://mmsc/", "telenor.smart", "", "8080", "", ""},  // 1 Telenor: "Telenor" 242-01 mms; gateway mms-proxy.telenor.no left out, 20 bytes
+        {"http://mm/", "netcom", "212.169.66.4", "8080", "", ""},  // 2 Tele2: "NetCom" 242-02 mms; Tele2 Norway merged into Telia Norge (2015)
+        {"http://mm/", "netcom", "212.169.66.4", "8080", "", ""},  // 3 NetworkNorway: "NetCom" 242-02 mms; Network Norway, part of Tele2 Norway, merged into Telia Norge (2015)
         kNoMms,
         kNoMms,
         kNoMms,
@@ -907,9 +907,9 @@ const MmsPreset kMmsTable[kCountryCount][kOperatorSlots] = {
         kNoMms,
     },
     {  // 31 South Africa
-        kNoMms,
-        kNoMms,
-        kNoMms,
+        {"http://mms.cmobile.co.za", "mms", "196.31.116.250", "8080", "", ""},  // 0 Cell C: "Cell C MMS" 655-07 mms; gateway 196.031.116.250 written as 196.31.116.250
+        {"http://mmsc.vodacom4me.co.za/", "mms.vodacom.net", "196.6.128.13", "8080", "", ""},  // 1 Vodacom: "Vodacom ZA MMS" 655-01 mms
+        {"", "myMTN", "196.11.240.241", "8080", "mtnmms", "mtnmms"},  // 2 MTN: "MTN MMS" 655-10 mms
         kNoMms,
         kNoMms,
         kNoMms,
@@ -919,8 +919,8 @@ const MmsPreset kMmsTable[kCountryCount][kOperatorSlots] = {
         kNoMms,
     },
     {  // 32 Egypt
-        kNoMms,
-        kNoMms,
+        {"http://10.7.13.24:8002/", "mobinilmms", "62.241.155.45", "8080", "", ""},  // 0 MobilNil: "mobinilmms" 602-01 mms; now Orange Egypt, still listed as Mobinil
+        {"http://mms.vodafone.com.eg/servlets/mms", "mms.vodafone.com.eg", "163.121.178.2", "8080", "mms", "mms"},  // 1 Vodafone: "Vodafone MMS" 602-02 mms
         kNoMms,
         kNoMms,
         kNoMms,
@@ -931,11 +931,11 @@ const MmsPreset kMmsTable[kCountryCount][kOperatorSlots] = {
         kNoMms,
     },
     {  // 33 Ukraine
-        kNoMms,
-        kNoMms,
-        kNoMms,
-        kNoMms,
-        kNoMms,
+        {"http://mms.kyivstar.net", "mms.kyivstar.net", "10.10.10.10", "8080", "", ""},  // 0 KiyvStar: "Kyivstar MMS" 255-03 mms
+        {"http://mms", "mms", "192.168.10.10", "8080", "", ""},  // 1 MTS: "Vodafone UA MMS" 255-01 mms; MTS Ukraine, renamed Vodafone (2015)
+        {"http://mms.life", "mms", "10.10.10.10", "8080", "", ""},  // 2 LIFE: "lifecell MMS" 255-06 mms; life:), renamed lifecell (2016)
+        {"http://mms.kyivstar.net/", "mms.kyivstar.net", "10.10.10.10", "8080", "", ""},  // 3 Beeline UA: "Beeline UA MMS" 255-02 mms; merged into Kyivstar (2010); the entry carries Kyivstar's settings
+        {"http://mms", "mms", "192.168.10.10", "8080", "", ""},  // 4 UMC Ukraine: "Vodafone UA MMS" 255-01 mms; UMC, renamed MTS Ukraine (2007), then Vodafone (2015)
         kNoMms,
         kNoMms,
         kNoMms,
@@ -943,8 +943,8 @@ const MmsPreset kMmsTable[kCountryCount][kOperatorSlots] = {
         kNoMms,
     },
     {  // 34 Lithuania
-        kNoMms,
-        kNoMms,
+        {"http://mms.omnitel.net:8002/", "gprs.mms.lt", "194.176.32.149", "8080", "mms", "mms"},  // 0 Omnitel: "Omnitel MMS" 246-01 mms; now Telia Lietuva, still listed as Omnitel
+        {"", "", "", "", "", ""},  // 1 Omnitel Ezio: left empty; Omnitel's prepaid brand; no entry of its own
         kNoMms,
         kNoMms,
         kNoMms,
@@ -955,10 +955,10 @@ const MmsPreset kMmsTable[kCountryCount][kOperatorSlots] = {
         kNoMms,
     },
     {  // 35 India
-        kNoMms,
-        kNoMms,
-        kNoMms,
-        kNoMms,
+        {"http://10.4.42.21:8002", "mmsc", "10.4.42.15", "8080", "", ""},  // 0 Idea: "IDEA MMS" 404-04 mms; merged with Vodafone India into Vodafone Idea (2018), still listed as IDEA
+        {"http://100.1.201.171:10021/mmsc", "airtelmms.com", "100.1.201.172", "8799", "", ""},  // 1 BPL: "Airtel MMS" 404-92 mms; BPL Mobile, renamed Loop Mobile, whose users Airtel took over (2014); Airtel Mumbai
+        {"http://100.1.201.171:10021/mmsc", "airtelmms.com", "100.1.201.172", "8799", "", ""},  // 2 Airtel: "Airtel MMS" 404-10 mms
+        {"http://mms1.live.vodafone.in/mms/", "portalnmms", "10.10.1.100", "9401", "", ""},  // 3 VodaFone: "Vodafone IN MMS" 404-11 mms
         kNoMms,
         kNoMms,
         kNoMms,
@@ -967,7 +967,7 @@ const MmsPreset kMmsTable[kCountryCount][kOperatorSlots] = {
         kNoMms,
     },
     {  // 36 Latvia
-        kNoMms,
+        {"http://mmsc.lmt.lv/mmsc", "internet.lmt.lv", "212.93.97.201", "8080", "", ""},  // 0 LMT: "LMT MMS" 247-01 mms
         kNoMms,
         kNoMms,
         kNoMms,
@@ -979,7 +979,7 @@ const MmsPreset kMmsTable[kCountryCount][kOperatorSlots] = {
         kNoMms,
     },
     {  // 37 Namibia
-        kNoMms,
+        {"", "", "", "", "", ""},  // 0 MTC: left empty; the list has no Namibian entry
         kNoMms,
         kNoMms,
         kNoMms,
@@ -991,9 +991,9 @@ const MmsPreset kMmsTable[kCountryCount][kOperatorSlots] = {
         kNoMms,
     },
     {  // 38 Estonia
-        kNoMms,
-        kNoMms,
-        kNoMms,
+        {"http://mms.emt.ee/servlets/mms", "mms.emt.ee", "", "", "", ""},  // 0 EMT: "EMT MMS" 248-01 mms; now Telia Eesti, still listed as EMT
+        {"http://194.204.2.10", "mms", "194.204.2.6", "8080", "", ""},  // 1 ELISA: "Elisa EE MMS" 248-02 mms
+        {"http://mmsc.tele2.ee", "mms.tele2.ee", "193.12.40.6", "8080", "", ""},  // 2 TELE2: "Tele2 MMS" 248-03 mms
         kNoMms,
         kNoMms,
         kNoMms,
@@ -1003,9 +1003,9 @@ const MmsPreset kMmsTable[kCountryCount][kOperatorSlots] = {
         kNoMms,
     },
     {  // 39 Belgium
-        kNoMms,
-        kNoMms,
-        kNoMms,
+        {"http://mmsc.proximus.be/mms", "event.proximus.be", "10.55.14.75", "8080", "mms", "mms"},  // 0 Proximus: "Proximus MMS" 206-01 mms
+        {"http://mmsc.mobistar.be", "mms.be", "212.65.63.143", "8080", "mobistar", "mobistar"},  // 1 Mobistar: "Mobistar MMS" 206-10 mms; now Orange Belgium, still listed as Mobistar
+        {"http://mmsc.base.be", "mms.base.be", "217.72.235.1", "8080", "base", "base"},  // 2 Base: "BASE MMS Belgium" 206-20 mms
         kNoMms,
         kNoMms,
         kNoMms,
@@ -1015,7 +1015,7 @@ const MmsPreset kMmsTable[kCountryCount][kOperatorSlots] = {
         kNoMms,
     },
     {  // 40 Cyprus
-        kNoMms,
+        {"http://mmsc.cyta.com.cy", "cytamobile", "212.31.96.161", "8080", "", ""},  // 0 Cyta: "CYTA" 280-01 mms
         kNoMms,
         kNoMms,
         kNoMms,
@@ -1027,8 +1027,8 @@ const MmsPreset kMmsTable[kCountryCount][kOperatorSlots] = {
         kNoMms,
     },
     {  // 41 Chile
-        kNoMms,
-        kNoMms,
+        {"http://mms.movistar.cl", "mms.tmovil.cl", "172.17.8.10", "8080", "mms", "mms"},  // 0 Telefonica: "Movistar MMS" 730-02 mms; Telefonica Chile, trading as Movistar
+        {"http://mmsc.entelpcs.cl", "mms.entelpcs.cl", "10.99.0.10", "8080", "entelpcs", "entelmms"},  // 1 Entel: "Entel MMS" 730-01 mms
         kNoMms,
         kNoMms,
         kNoMms,
@@ -1039,9 +1039,9 @@ const MmsPreset kMmsTable[kCountryCount][kOperatorSlots] = {
         kNoMms,
     },
     {  // 42 Korea
-        kNoMms,
-        kNoMms,
-        kNoMms,
+        {"http://omms.nate.com:9082/oma_mms", "lte.sktelecom.com", "smart.nate.com", "9093", "", ""},  // 0 SKT: "SKT LTE INTERNET" 450-05 mms
+        {"http://omammsc.uplus.co.kr:9084", "internet.lguplus.co.kr", "", "", "", ""},  // 1 LG U+: "LG U+" 450-06 mms
+        {"http://mmsc.ktfwing.com:9082", "lte.ktfwing.com", "", "", "", ""},  // 2 KTF: "KT" 450-08 mms; KTF merged into KT (2009)
         kNoMms,
         kNoMms,
         kNoMms,

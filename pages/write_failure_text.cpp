@@ -35,7 +35,7 @@ std::string WithFile(std::string_view text, std::string_view fileName)
 
 }  // namespace
 
-std::string WriteFailureMessage(const WriteResult& result, std::string_view fileName, int uiLanguage)
+std::string WriteFailureReason(const WriteResult& result, std::string_view fileName, int uiLanguage)
 {
     std::string message;
     switch (result.failure) {
@@ -51,6 +51,12 @@ std::string WriteFailureMessage(const WriteResult& result, std::string_view file
         message += uiLanguage == kChinese ? "。" : ".";
         break;
     }
+    return message;
+}
+
+std::string WriteFailureMessage(const WriteResult& result, std::string_view fileName, int uiLanguage)
+{
+    std::string message = WriteFailureReason(result, fileName, uiLanguage);
     message += uiLanguage == kChinese ? "" : " ";
     message += kEarlierKept.In(uiLanguage);
     return message;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/operator_presets.h"
 #include "pages/texts.h"
 
 // The country and operator lists of the wireless page, in both languages. Country
@@ -9,8 +10,8 @@
 // byOperator, and index the operator presets.
 namespace operator_names {
 
-inline constexpr int kCountryCount = 43;
-inline constexpr int kOperatorSlots = 10;
+using presets::kCountryCount;
+using presets::kOperatorSlots;
 
 // The single entry of both lists while the operator parameters are typed by hand.
 inline constexpr TextPair kOthers{"其他", "Others"};

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <string>
 
 #include "pages/wireless/wireless_page_context.h"
 #include "platform/dialog.h"

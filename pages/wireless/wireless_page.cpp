@@ -1,5 +1,7 @@
 #include "pages/wireless/wireless_page.h"
 
+#include <array>
+
 #include "core/catalogue.h"
 #include "core/send_file.h"
 #include "pages/message_box.h"
@@ -72,7 +74,8 @@ void WirelessPage::OnInit(platform::Dialog& dialog)
     if (record.bySendBy == send_by::kMms) record.bySendBy = send_by::kEmail;
 
     RefreshSendMethodSection(dialog, context_);
-    dialog.SelectEntry(kOperator, record.byOperator);
+    // Under manual input the list holds "Others" alone, which stays selected.
+    if (!context_.IsManual()) dialog.SelectEntry(kOperator, record.byOperator);
     dialog.SelectEntry(kFtpDirType, record.sFtpSet.iFtpDirType);
     if (record.bySendBy == send_by::kEmail || context_.IsRemoteOn()) {
         ShowNetworkValues(dialog, record);
@@ -88,6 +91,8 @@ void WirelessPage::PrepareControls(platform::Dialog& dialog)
     dialog.AddEntry(kMmsApnKind, wireless_texts::kCsd);
     dialog.SelectEntry(kMmsApnKind, 0);
     dialog.Enable(kMmsApnKind, false);
+    // The APN field stands under that list, not under a label of its own.
+    dialog.SetAccessibleName(kMmsApn, wireless_texts::kApn);
     dialog.Enable(kOutboxAccountLabel, false);
     EnableAll(dialog, kOutboxFields, false);
     dialog.Enable(kOutboxAccount, false);

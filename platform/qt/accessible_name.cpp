@@ -10,26 +10,6 @@ bool Names(const QString& text)
     return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isLetterOrNumber(); });
 }
 
-bool SameRow(const QRect& a, const QRect& b)
-{
-    const int centre = a.center().y();
-    const int otherCentre = b.center().y();
-    return (centre >= b.top() && centre <= b.bottom()) ||
-           (otherCentre >= a.top() && otherCentre <= a.bottom());
-}
-
-// The smallest group box around a rectangle's centre, if any.
-const PlacedText* EnclosingGroup(const QRect& rect, std::span<const PlacedText> groupBoxes)
-{
-    const auto area = [](const QRect& r) { return qint64{r.width()} * r.height(); };
-    const PlacedText* smallest = nullptr;
-    for (const PlacedText& group : groupBoxes) {
-        if (!group.rect.contains(rect.center())) continue;
-        if (!smallest || area(group.rect) < area(smallest->rect)) smallest = &group;
-    }
-    return smallest;
-}
-
 // A label over a control: it overlaps the control's columns and ends at most one label
 // height above it, so that nothing else fits between the two.
 bool StandsOver(const QRect& label, const QRect& control)

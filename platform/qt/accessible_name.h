@@ -2,17 +2,11 @@
 
 #include <QRect>
 #include <QString>
-#include <QWidget>
 #include <span>
 
-namespace platform::qt {
+#include "platform/qt/placement.h"
 
-// A visible text on the page and where it stands (pixels, client area).
-struct PlacedText {
-    QRect rect;
-    QString text;
-    QWidget* widget = nullptr;
-};
+namespace platform::qt {
 
 // The label that names a control: the nearest label to its left on the same row within
 // the same group box, else a label standing right over it; nothing when there is none.

@@ -15,7 +15,8 @@ using platform::kPassword;
 // Labels stand over their fields in the top rows and the two columns, and left of them
 // in the network and outbox rows. A drop-down's rectangle includes its open list. Enter
 // presses nothing here: the page moves on only through Next Page. The FTP / cloud group
-// stays hidden until a send method that uses it is shown.
+// stays hidden until a send method that uses it is shown. The parameter-option label reaches
+// left of its list and the GPS box clears the outbox title, so that neither is cut off.
 constexpr std::array<ControlTemplate, 61> kControls{{
     {kTopGroup, ControlKind::GroupBox, {14, 2, 259, 28}},
     {kSendMethodLabel, ControlKind::Label, {25, 6, 99, 8}},
@@ -23,7 +24,7 @@ constexpr std::array<ControlTemplate, 61> kControls{{
     {kFactoryTest, ControlKind::CheckBox, {128, 12, 10, 10}, kHidden | kDisabled},
     {kFactoryTestLabel, ControlKind::Label, {140, 13, 38, 8}, kHidden},
     {kFactoryTestPortLabel, ControlKind::Label, {140, 21, 38, 8}, kHidden | kDisabled},
-    {kParameterOptionLabel, ControlKind::Label, {181, 6, 87, 8}},
+    {kParameterOptionLabel, ControlKind::Label, {150, 6, 118, 8}},
     {kParameterOption, ControlKind::DropDown, {181, 15, 87, 60}},
 
     {kOperatorGroup, ControlKind::GroupBox, {14, 32, 259, 31}},
@@ -68,7 +69,7 @@ constexpr std::array<ControlTemplate, 61> kControls{{
     {kNetPasswordLabel, ControlKind::Label, {25, 259, 52, 8}},
     {kNetPassword, ControlKind::Edit, {79, 257, 186, 12}},
     {kOutboxGroup, ControlKind::GroupBox, {19, 273, 249, 82}},
-    {kGpsMailbox, ControlKind::CheckBox, {79, 275, 92, 8}, kHidden | kDisabled},
+    {kGpsMailbox, ControlKind::CheckBox, {118, 274, 110, 10}, kHidden | kDisabled},
     {kOutboxServerLabel, ControlKind::Label, {25, 286, 52, 8}},
     {kOutboxServer, ControlKind::Edit, {79, 284, 186, 12}, kDisabled},
     {kOutboxPortLabel, ControlKind::Label, {25, 300, 52, 8}},

@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <deque>
@@ -162,6 +163,13 @@ TEST_F(WirelessWalkTest, MainPageToWirelessPageToGpsPageAndOn)
             EXPECT_EQ(BuddyOf(window, kCountryLabel), window.findChild<QWidget*>(QString::number(kCountry)));
             EXPECT_EQ(BuddyOf(window, kOutboxServerLabel), window.findChild<QWidget*>(QString::number(kOutboxServer)));
             SaveScreenshot(window, "wireless_tc580_4g_en.png");
+            // Neither Enter nor Escape ends the page; only Next Page and the close box do.
+            auto* server = window.findChild<QLineEdit*>(QString::number(kOutboxServer));
+            server->setFocus();
+            QTest::keyClick(server, Qt::Key_Return);
+            QTest::keyClick(&window, Qt::Key_Escape);
+            EXPECT_FALSE(IsEnded(window));
+            EXPECT_TRUE(messages.empty());
             Click(window, kGpsMailbox);  // the GPS page runs over this one until its OK
             EXPECT_FALSE(state.GpsMailboxPageOpen);
             Type(window, kOutboxServer, "smtp.example.org");

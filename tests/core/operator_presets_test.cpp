@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <string_view>
@@ -23,6 +24,20 @@ SendSettings FilledRecord()
 }
 
 bool IsDigits(std::string_view text) { return text.find_first_not_of("0123456789") == std::string_view::npos; }
+
+// A C resolver reads "010.010.010.011" as octal, so a gateway address carries no
+// zero-padded numbers.
+bool IsZeroPaddedAddress(std::string_view gateway)
+{
+    if (gateway.find_first_not_of("0123456789.") != std::string_view::npos) return false;
+    std::size_t start = 0;
+    while (start < gateway.size()) {
+        const std::size_t dot = std::min(gateway.find('.', start), gateway.size());
+        if (dot - start > 1 && gateway[start] == '0') return true;
+        start = dot + 1;
+    }
+    return false;
+}
 
 TEST(OperatorPresets, EveryValueFitsWhatThePageKeepsOfItsField)
 {
@@ -52,6 +67,7 @@ TEST(OperatorPresets, EveryValueFitsWhatThePageKeepsOfItsField)
             }
             // The page's MMS port field takes digits only.
             EXPECT_TRUE(IsDigits(mms.port)) << mms.port;
+            EXPECT_FALSE(IsZeroPaddedAddress(mms.gateway)) << mms.gateway;
         }
     }
 }
@@ -69,9 +85,9 @@ TEST(OperatorPresets, CopyingNetworkPresetsSetsExactlyTheThreeFields)
             SendSettings record = before;
             CopyNetworkPreset(record, country, slot);
             SmtpSettings& network = record.sSmtpSet;
-            EXPECT_EQ(FieldText(network.szWLNetApN), preset.apn);
-            EXPECT_EQ(FieldText(network.szWLNetAccount), preset.account);
-            EXPECT_EQ(FieldText(network.szWLNetPassword), preset.password);
+            EXPECT_EQ(FieldText(network.szWLNetApN), std::string_view(preset.apn));
+            EXPECT_EQ(FieldText(network.szWLNetAccount), std::string_view(preset.account));
+            EXPECT_EQ(FieldText(network.szWLNetPassword), std::string_view(preset.password));
 
             std::memcpy(network.szWLNetApN, before.sSmtpSet.szWLNetApN, sizeof network.szWLNetApN);
             std::memcpy(network.szWLNetAccount, before.sSmtpSet.szWLNetAccount, sizeof network.szWLNetAccount);
@@ -92,12 +108,12 @@ TEST(OperatorPresets, CopyingMmsPresetsSetsTheMmsFieldsAndNothingElse)
             SendSettings record = before;
             CopyMmsPreset(record, country, slot);
             const MmsSettings& mms = record.sMmsSet;
-            EXPECT_EQ(FieldText(mms.szUrl), preset.url);
-            EXPECT_EQ(FieldText(mms.szApn), preset.apn);
-            EXPECT_EQ(FieldText(mms.szGateway), preset.gateway);
-            EXPECT_EQ(FieldText(mms.szPort), preset.port);
-            EXPECT_EQ(FieldText(mms.szAccount), preset.account);
-            EXPECT_EQ(FieldText(mms.szPassword), preset.password);
+            EXPECT_EQ(FieldText(mms.szUrl), std::string_view(preset.url));
+            EXPECT_EQ(FieldText(mms.szApn), std::string_view(preset.apn));
+            EXPECT_EQ(FieldText(mms.szGateway), std::string_view(preset.gateway));
+            EXPECT_EQ(FieldText(mms.szPort), std::string_view(preset.port));
+            EXPECT_EQ(FieldText(mms.szAccount), std::string_view(preset.account));
+            EXPECT_EQ(FieldText(mms.szPassword), std::string_view(preset.password));
 
             record.sMmsSet = before.sMmsSet;
             EXPECT_EQ(std::memcmp(&record, &before, sizeof record), 0) << "a byte outside the MMS fields changed";

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/model_codes.h"
 #include "core/ui_language.h"
 
 namespace {
@@ -13,10 +14,6 @@ using namespace operator_names;
 
 constexpr int kFrance = 20;
 constexpr int kLithuania = 34;
-constexpr std::uint16_t kTc5804G = 0x0206;
-constexpr std::uint16_t kTc5805G = 0x0207;
-constexpr std::uint16_t kTc4604G = 0x0205;
-constexpr std::uint16_t kTc5904G = 0x0208;
 constexpr std::uint8_t kWifi = 1;
 constexpr std::uint8_t k4G = 4;
 
@@ -26,20 +23,22 @@ TEST(OperatorNames, FranceOffersSfrOnlyOnTheModelsWithTheGpsMailbox)
         std::uint16_t modelCode;
         int offered;
     };
-    for (const Case c : {Case{kTc5804G, 3}, Case{kTc5805G, 3}, Case{kTc4604G, 2}, Case{kTc5904G, 2}}) {
+    const Case cases[] = {{model::kTc5804G, 3}, {model::kTc5805G, 3}, {model::kTc580, 2},
+                          {model::kTc4604G, 2}, {model::kTc5904G, 2}, {model::kNanoAWifi, 2}};
+    for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "model 0x" << std::hex << c.modelCode);
         EXPECT_EQ(OfferedOperatorCount(kFrance, c.modelCode), c.offered);
     }
     EXPECT_EQ(OperatorName(kFrance, 2).In(kEnglish), "SFR");
     // The rule is France's alone: another country keeps its row's count on TC-580-4G.
-    EXPECT_EQ(OfferedOperatorCount(kLithuania, kTc5804G), 2);
+    EXPECT_EQ(OfferedOperatorCount(kLithuania, model::kTc5804G), 2);
 }
 
 TEST(OperatorNames, LithuaniaOffersTwoOfItsFourNames)
 {
     const std::string_view names[] = {"Omnitel", "Omnitel Ezio", "Tele2 Pildyk", "Bite"};
     for (int slot = 0; slot < 4; ++slot) EXPECT_EQ(OperatorName(kLithuania, slot).In(kEnglish), names[slot]);
-    EXPECT_EQ(OfferedOperatorCount(kLithuania, kTc4604G), 2);
+    EXPECT_EQ(OfferedOperatorCount(kLithuania, model::kTc4604G), 2);
 }
 
 TEST(OperatorNames, NamesAreShownAsStoredInBothLanguages)
@@ -67,7 +66,7 @@ TEST(OperatorNames, EveryOfferedOperatorAndEveryCountryHasANameInBothLanguages)
         SCOPED_TRACE(testing::Message() << "country " << country);
         EXPECT_FALSE(CountryName(country).In(kChinese).empty());
         EXPECT_FALSE(CountryName(country).In(kEnglish).empty());
-        const int offered = OfferedOperatorCount(country, kTc5804G);
+        const int offered = OfferedOperatorCount(country, model::kTc5804G);
         EXPECT_GE(offered, 1);
         for (int slot = 0; slot < offered; ++slot) {
             EXPECT_FALSE(OperatorName(country, slot).In(kChinese).empty()) << "slot " << slot;
@@ -98,7 +97,7 @@ TEST(OperatorNames, IndexesOutsideTheListsGiveNothing)
     EXPECT_EQ(OperatorName(kCountryCount, 0).In(kEnglish), "");
     EXPECT_EQ(OperatorName(0, kOperatorSlots).In(kChinese), "");
     EXPECT_EQ(OperatorName(0, -1).In(kChinese), "");
-    EXPECT_EQ(OfferedOperatorCount(kCountryCount, kTc5804G), 0);
+    EXPECT_EQ(OfferedOperatorCount(kCountryCount, model::kTc5804G), 0);
 }
 
 TEST(OperatorNames, TheWifiModelHasNoManualInputButNo)

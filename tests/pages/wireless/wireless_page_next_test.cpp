@@ -136,7 +136,9 @@ TEST_F(WirelessPageTest, NextPageChecksInOrder)
         OpenWith(kTc460_4g, record);
         c.fill(*dialog);
         EXPECT_EQ(NextPage(), c.refusal) << c.name;
-        if (dialog->IsEnded()) EXPECT_EQ(dialog->Result(), static_cast<int>(PageId::SendSettings)) << c.name;
+        if (dialog->IsEnded()) {
+            EXPECT_EQ(dialog->Result(), static_cast<int>(PageId::SendSettings)) << c.name;
+        }
     }
 }
 

@@ -48,6 +48,7 @@ TEST_F(WirelessPageTest, WifiModelOpensWithTypedParametersRemoteOffAndEmailForFt
     record.bySendBy = send_by::kFtp;
     record.byOperatorCountry = 5;
     record.byRemoteInterval = 3;
+    record.byOperator = 3;
     WriteFile(kNanoAWifi, record);
 
     Open(kNanoAWifi);
@@ -60,6 +61,7 @@ TEST_F(WirelessPageTest, WifiModelOpensWithTypedParametersRemoteOffAndEmailForFt
     EXPECT_EQ(dialog->Entries(kParameterOption), (Entries{"Select Operator", "No"}));
     EXPECT_EQ(dialog->Entries(kCountry), Entries{"Others"});
     EXPECT_EQ(dialog->Entries(kOperator), Entries{"Others"});
+    EXPECT_EQ(Entry(kOperator), "Others");
     for (int id : {kParameterOption, kCountry, kOperator, kOperatorGroup, kNetApnLabel, kNetApn})
         EXPECT_FALSE(dialog->IsEnabled(id)) << id;
     EXPECT_EQ(Text(kNetApnLabel), "WiFi");
@@ -70,13 +72,34 @@ TEST_F(WirelessPageTest, WifiModelOpensWithTypedParametersRemoteOffAndEmailForFt
     }
 }
 
-TEST_F(WirelessPageTest, StoredMmsOpensAsEmail)
+TEST_F(WirelessPageTest, StoredMethodsNoListOffersOpenAsTheirNearestEntry)
+{
+    struct Case {
+        std::uint8_t stored;
+        std::uint8_t opened;
+        const char* entry;
+    };
+    for (const Case c : {Case{send_by::kMms, send_by::kEmail, "Email"}, Case{7, send_by::kOff, "Off"}}) {
+        SendSettings record = DefaultRecord(kTc460_4g);
+        record.bySendBy = c.stored;
+        OpenWith(kTc460_4g, record);
+        EXPECT_EQ(state.sSendSet.bySendBy, c.opened) << int{c.stored};
+        EXPECT_EQ(Entry(kSendMethod), c.entry) << int{c.stored};
+    }
+}
+
+// The preset applied while an FTP or cloud page opens is the stored operator's, not the
+// first one of the country.
+TEST_F(WirelessPageTest, FtpOpeningKeepsTheStoredOperatorsPreset)
 {
     SendSettings record = DefaultRecord(kTc460_4g);
-    record.bySendBy = send_by::kMms;
+    record.bySendBy = send_by::kFtp;
+    record.byOperator = 1;
+    CopyNetworkPreset(record, 0, 1);
     OpenWith(kTc460_4g, record);
-    EXPECT_EQ(state.sSendSet.bySendBy, send_by::kEmail);
-    EXPECT_EQ(Entry(kSendMethod), "Email");
+    EXPECT_EQ(Entry(kOperator), "China Mobile");
+    EXPECT_EQ(Text(kNetApn), presets::Network(0, 1).apn);
+    EXPECT_EQ(FieldText(state.sSendSet.sSmtpSet.szWLNetApN), presets::Network(0, 1).apn);
 }
 
 TEST_F(WirelessPageTest, OperatorSlotsUpToNineAreKept)
