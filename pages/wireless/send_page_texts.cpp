@@ -43,11 +43,9 @@ constexpr std::array<LabelEntry, 29> kLabels{{
     {kGenerate, {"生成配置", "Generate"}},
 }};
 
-constexpr std::array<LabelEntry, 19> kControlNames{{
-    {kPhone1, {"手机号码1", "Phone Number 1"}},
-    {kPhone2, {"手机号码2", "Phone Number 2"}},
-    {kEmail1, {"邮件地址1", "Email Address 1"}},
-    {kEmail2, {"邮件地址2", "Email Address 2"}},
+// The coordinate fields stand under column headings beside row labels; each gets a name
+// that says both. Every other field is named by the label beside or over it.
+constexpr std::array<LabelEntry, 8> kControlNames{{
     {kLonDir, {"经度方向", "Longitude direction"}},
     {kLonDeg, {"经度（度）", "Longitude degrees"}},
     {kLonMin, {"经度（分）", "Longitude minutes"}},
@@ -56,13 +54,6 @@ constexpr std::array<LabelEntry, 19> kControlNames{{
     {kLatDeg, {"纬度（度）", "Latitude degrees"}},
     {kLatMin, {"纬度（分）", "Latitude minutes"}},
     {kLatSec, {"纬度（秒）", "Latitude seconds"}},
-    {kImageSize, {"发送图片大小", "Send Image Size"}},
-    {kMaxSend, {"每天最大发送数量", "Max Sent Num per day"}},
-    {kSendMode, {"发送方式", "Send Mode"}},
-    {kDailySendTime, {"集中发送时间", "Daily Send Time"}},
-    {kRemoteInterval, {"遥控间隔时间", "Remote Interval"}},
-    {kRemotePhone, {"遥控手机号码", "Remote Phone Number"}},
-    {kRemoteEmail, {"遥控接收邮箱", "Remote Receiver Email"}},
 }};
 
 constexpr Entries<2> kLongitudeZh{"东", "西"};

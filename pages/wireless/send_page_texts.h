@@ -11,7 +11,7 @@ inline constexpr TextPair kCaption{"发送设置", "Send Settings"};
 
 // The labels, group boxes, the box and the buttons.
 std::span<const LabelEntry> Labels();
-// What a screen reader announces for each edit and list.
+// What a screen reader announces for the coordinate fields.
 std::span<const LabelEntry> ControlNames();
 
 const OptionList& LongitudeDirectionList();

@@ -101,8 +101,7 @@ void ExpectLaidOutCleanly(QDialog& window)
     }
 }
 
-// Every shown edit and list has a name for a screen reader, and the lists are their
-// labels' buddies.
+// Every shown edit and list has a name for a screen reader.
 void ExpectFieldsNamed(QDialog& window)
 {
     using namespace send_page;
@@ -112,10 +111,13 @@ void ExpectFieldsNamed(QDialog& window)
         const bool field = control.kind == platform::ControlKind::Edit || control.kind == platform::ControlKind::DropDown;
         if (field && !widget->isHidden()) EXPECT_FALSE(widget->accessibleName().isEmpty()) << control.id;
     }
-    for (const auto& [label, list] : {std::pair{kImageSizeLabel, kImageSize}, std::pair{kRemoteIntervalLabel, kRemoteInterval},
-                                      std::pair{kSendModeLabel, kSendMode}}) {
+    // A field beside or under its label is that label's buddy.
+    const std::pair<int, int> pairs[] = {{kImageSizeLabel, kImageSize}, {kRemoteIntervalLabel, kRemoteInterval},
+                                         {kSendModeLabel, kSendMode},   {kEmail1Label, kEmail1},
+                                         {kPhone2Label, kPhone2},       {kRemoteEmailLabel, kRemoteEmail}};
+    for (const auto& [label, field] : pairs) {
         EXPECT_EQ(window.findChild<QLabel*>(QString::number(label))->buddy(),
-                  window.findChild<QWidget*>(QString::number(list)))
+                  window.findChild<QWidget*>(QString::number(field)))
             << label;
     }
 }

@@ -27,7 +27,6 @@ TEST_F(SendPageTest, TextsAndListsInBothLanguages)
     EXPECT_EQ(dialog->EntryCount(kRemoteInterval), 26);
     EXPECT_EQ(dialog->EntryText(kRemoteInterval, 1), "0 Hours");
     EXPECT_EQ(dialog->EntryText(kRemoteInterval, 25), "24 Hours");
-    EXPECT_EQ(dialog->ControlState(kRemoteInterval).accessibleName, "Remote Interval");
     EXPECT_EQ(dialog->ControlState(kLatSec).accessibleName, "Latitude seconds");
     EXPECT_FALSE(dialog->IsEnabled(kRemotePhoneNote));
     EXPECT_FALSE(dialog->IsEnabled(kRemoteEmailNote));
