@@ -3,6 +3,7 @@
 #include "pages/main/main_page.h"
 #include "pages/page_id.h"
 #include "pages/camera/camera_page.h"
+#include "pages/wireless/send_page.h"
 #include "pages/wireless/wireless_page.h"
 #include "resources/templates/camera_page_template.h"
 #include "resources/templates/main_page_template.h"
@@ -27,8 +28,7 @@ PageId RunPage(PageId pageId, AppState& state, platform::Host& host)
     case PageId::Main: return RunMainPage(state, host);
     case PageId::CameraSetup: return RunCameraSetupPage(state, host);
     case PageId::Wireless: return OpenWirelessPage(state, host);
-    // The send settings page is not built yet; Next Page leads back to the main page.
-    case PageId::SendSettings: return PageId::Main;
+    case PageId::SendSettings: return OpenSendPage(state, host);
     case PageId::Exit: break;
     }
     return PageId::Exit;

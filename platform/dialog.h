@@ -16,6 +16,13 @@ enum class Notify {
     Clicked,           // the user clicked a button or check box (never for a tick set by code)
 };
 
+// The page font's measures that dialog units derive from: a horizontal unit is a quarter
+// of the average character width, a vertical unit an eighth of the character height.
+struct FontMeasures {
+    int averageCharWidth = 0;
+    int charHeight = 0;
+};
+
 // One open page, its controls addressed by template id. Texts are UTF-8.
 class Dialog {
 public:
@@ -59,6 +66,8 @@ public:
     // Pixels, relative to the page's client area.
     virtual Rect Geometry(int id) const = 0;
     virtual void SetGeometry(int id, Rect pixels) = 0;
+    // What the template's dialog units come to in pixels on this page.
+    virtual FontMeasures DialogFontMeasures() const = 0;
 
     virtual void SetSmallIcon(int iconGroupId) = 0;
     // Shows image resource imageId in a picture area; 0 leaves the area without an image.

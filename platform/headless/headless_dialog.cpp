@@ -206,6 +206,8 @@ void HeadlessDialog::SetGeometry(int id, Rect pixels)
     if (Control* control = Find(id)) control->geometry = pixels;
 }
 
+FontMeasures HeadlessDialog::DialogFontMeasures() const { return {kAverageCharWidth, kCharHeight}; }
+
 void HeadlessDialog::SetPicture(int id, int imageId)
 {
     if (Control* control = Find(id)) control->pictureId = imageId;

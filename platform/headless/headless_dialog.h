@@ -70,6 +70,7 @@ public:
     bool IsTicked(int id) const override;
     Rect Geometry(int id) const override;
     void SetGeometry(int id, Rect pixels) override;
+    FontMeasures DialogFontMeasures() const override;
     void SetSmallIcon(int iconGroupId) override { smallIcon_ = iconGroupId; }
     void SetPicture(int id, int imageId) override;
     void Repaint() override { ++repaintCount_; }

@@ -122,6 +122,8 @@ QString DisplayText(std::string_view utf8)
 {
     QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    // A carriage return alone breaks the line as well, as some of the messages have it.
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return text;
 }
 

@@ -615,6 +615,8 @@ void QtDialog::SetGeometry(int id, Rect pixels)
     RelateLabelsToControls();
 }
 
+FontMeasures QtDialog::DialogFontMeasures() const { return {units_.averageCharWidth, units_.charHeight}; }
+
 void QtDialog::SetSmallIcon(int iconGroupId)
 {
     QIcon icon;

@@ -64,6 +64,7 @@ public:
 
     Rect Geometry(int id) const override;
     void SetGeometry(int id, Rect pixels) override;
+    FontMeasures DialogFontMeasures() const override;
 
     void SetSmallIcon(int iconGroupId) override;
     void SetPicture(int id, int imageId) override;

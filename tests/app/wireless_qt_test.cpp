@@ -27,6 +27,7 @@
 #include "platform/qt/qt_host.h"
 #include "resources/templates/gps_mailbox_template.h"
 #include "resources/templates/main_page_template.h"
+#include "resources/templates/send_page_template.h"
 #include "resources/templates/wireless_page_template.h"
 
 namespace {
@@ -180,6 +181,11 @@ TEST_F(WirelessWalkTest, MainPageToWirelessPageToGpsPageAndOn)
         },
         gpsPage("gps_mailbox_en.png"),
         gpsPage("gps_mailbox_en_again.png"),
+        // Next Page goes on to the send settings page; closing it returns to the main page.
+        [](QDialog& window, platform::Dialog& dialog) {
+            EXPECT_EQ(dialog.TemplateId(), send_page::kTemplateId);
+            window.close();
+        },
         mainPage(openWireless(kTc580_4gSlot, 0)),
         lookAndClose("wireless_tc580_4g_zh.png"),
         mainPage(openWireless(kNanoAWifiSlot, 0)),

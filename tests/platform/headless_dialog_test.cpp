@@ -185,6 +185,18 @@ TEST_F(HeadlessDialogTest, EnterClicksTheDefaultButton)
     EXPECT_EQ(page.heard, (std::vector<Heard>{{kButton, Notify::Clicked}}));
 }
 
+// Geometry in pixels and the font measures agree: a page that scales a pixel move by
+// them lands where the template's units say.
+TEST_F(HeadlessDialogTest, GeometryFollowsTheFontMeasures)
+{
+    const platform::FontMeasures measures = dialog->DialogFontMeasures();
+    ASSERT_GT(measures.averageCharWidth, 0);
+    ASSERT_GT(measures.charHeight, 0);
+    EXPECT_EQ(dialog->Geometry(kDigits),
+              (platform::Rect{5 * measures.averageCharWidth / 4, 20 * measures.charHeight / 8,
+                              60 * measures.averageCharWidth / 4, 12 * measures.charHeight / 8}));
+}
+
 TEST(HeadlessHostTest, RunPageRefusesAPageTheDriverLeavesOpen)
 {
     platform::HeadlessHost host;

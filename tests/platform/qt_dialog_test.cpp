@@ -357,6 +357,8 @@ TEST_F(QtDialogTest, DialogUnitsFollowTheDialogFont)
         EXPECT_EQ(frame.width, 25 * averageWidth);  // 100 units
         EXPECT_EQ(frame.height, 6 * height);        // 48 units
         EXPECT_EQ(window.size(), QSize(50 * averageWidth, 20 * height));
+        EXPECT_EQ(dialog.DialogFontMeasures().averageCharWidth, averageWidth);
+        EXPECT_EQ(dialog.DialogFontMeasures().charHeight, height);
         EXPECT_EQ(window.minimumSize(), window.maximumSize()) << "fixed size";
         EXPECT_FALSE(window.windowFlags() & Qt::WindowContextHelpButtonHint);
 

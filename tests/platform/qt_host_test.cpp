@@ -76,12 +76,12 @@ TEST(QtHostTest, MessageBoxShowsKindCaptionAndLineBreaks)
                 buttons = static_cast<int>(box->buttons().size());
                 box->button(QMessageBox::Ok)->click();
             });
-            host.ShowMessage(dialog, c.kind, c.caption, "first\r\nsecond");
+            host.ShowMessage(dialog, c.kind, c.caption, "first\r\nsecond\rthird");
             EXPECT_EQ(owner, &window);
         });
         EXPECT_EQ(icon, c.icon);
         EXPECT_EQ(caption, QString::fromUtf8(c.caption));
-        EXPECT_EQ(text, "first\nsecond");
+        EXPECT_EQ(text, "first\nsecond\nthird") << "a lone carriage return breaks the line too";
         EXPECT_EQ(buttons, 1);
     }
 }
