@@ -67,8 +67,6 @@ void SaveScreenshot(QDialog& window, const std::string& name)
     EXPECT_TRUE(window.grab().save(QString(TRAILCAM_SCREENSHOT_DIR) + "/" + QString::fromStdString(name)));
 }
 
-QRect GeometryOf(QDialog& window, int id) { return window.findChild<QWidget*>(QString::number(id))->geometry(); }
-
 // In the real font: the sections keep their order without touching, every shown control
 // lies inside the page and inside its section, and no one-line text is cut.
 void ExpectLaidOutCleanly(QDialog& window)
@@ -88,7 +86,9 @@ void ExpectLaidOutCleanly(QDialog& window)
             const QRect rect = child->geometry();
             const bool overlaps = rect.bottom() > group->geometry().top() && rect.top() < group->geometry().bottom() &&
                                   rect.left() < group->geometry().right() && rect.right() > group->geometry().left();
-            if (overlaps) EXPECT_TRUE(group->geometry().contains(rect)) << child->objectName().toStdString();
+            if (overlaps) {
+                EXPECT_TRUE(group->geometry().contains(rect)) << child->objectName().toStdString();
+            }
         }
     }
     for (const QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
@@ -96,8 +96,9 @@ void ExpectLaidOutCleanly(QDialog& window)
         const std::string name = child->objectName().toStdString();
         EXPECT_TRUE(window.rect().contains(child->geometry())) << name;
         const auto* label = qobject_cast<const QLabel*>(child);
-        if ((label && !label->wordWrap()) || qobject_cast<const QAbstractButton*>(child))
+        if ((label && !label->wordWrap()) || qobject_cast<const QAbstractButton*>(child)) {
             EXPECT_LE(child->sizeHint().width(), child->width()) << name;
+        }
     }
 }
 
@@ -109,7 +110,9 @@ void ExpectFieldsNamed(QDialog& window)
         const auto* widget = window.findChild<QWidget*>(QString::number(control.id));
         ASSERT_NE(widget, nullptr) << control.id;
         const bool field = control.kind == platform::ControlKind::Edit || control.kind == platform::ControlKind::DropDown;
-        if (field && !widget->isHidden()) EXPECT_FALSE(widget->accessibleName().isEmpty()) << control.id;
+        if (field && !widget->isHidden()) {
+            EXPECT_FALSE(widget->accessibleName().isEmpty()) << control.id;
+        }
     }
     // A field beside or under its label is that label's buddy.
     const std::pair<int, int> pairs[] = {{kImageSizeLabel, kImageSize}, {kRemoteIntervalLabel, kRemoteInterval},
@@ -240,7 +243,9 @@ TEST_P(SendWalkTest, GenerateGoBackAndClose)
     });
     Then(wireless_page::kTemplateId, nextPage);
     Then(send_page::kTemplateId, [&](QDialog& window, platform::Dialog& dialog) {
-        if (dialog.IsEnabled(send_page::kEmail1)) EXPECT_EQ(dialog.Text(send_page::kEmail1), "me@example.org");
+        if (dialog.IsEnabled(send_page::kEmail1)) {
+            EXPECT_EQ(dialog.Text(send_page::kEmail1), "me@example.org");
+        }
         window.close();
     });
     Then(main_page::kTemplateId, [](QDialog& window, platform::Dialog&) { window.close(); });
