@@ -20,11 +20,15 @@ std::uint16_t ExpectedStructFlag(const AppState& state, const TraceFn& trace);
 
 // Writes state.sSendSet (with state.sGpsMail for the GPS-mailbox models) into
 // SaveFolder as CFG.BIN, through a temporary file that replaces the old one only once it
-// is complete. The records in memory keep their plain content.
-WriteResult WriteSendSettingsFile(AppState& state, const TraceFn& trace);
+// is complete. The file carries the flag of the model selected now, whatever flag the
+// record in memory holds. The records in memory are left exactly as they were.
+WriteResult WriteSendSettingsFile(const AppState& state, const TraceFn& trace);
 
-// Loads CFG.BIN from SaveFolder by the read rules. With `verify`, succeeds only when the
-// file's time stamp equals state.GenerationStamp.
+// Loads CFG.BIN from SaveFolder by the read rules. Fails, leaving the records alone,
+// when the file is missing, unreadable or of another size than the model's record.
+// A file of another model's flag resets sSendSet to zeros with this model's flag and
+// fails. With `verify`, succeeds only when the file's time stamp equals
+// state.GenerationStamp; the loaded record stays either way.
 bool ReadSendSettingsFile(AppState& state, bool verify, const TraceFn& trace);
 
 // The defaults the wireless page falls back to when no usable CFG.BIN was read.
