@@ -32,6 +32,8 @@ void Replay(const std::string& corpus, Property property)
 
 TEST(FuzzCorpus, MenuFile) { Replay("menu_file", MenuFileProperties); }
 
+TEST(FuzzCorpus, SendFile) { Replay("send_file", SendFileProperties); }
+
 TEST(FuzzCorpus, TextChecks) { Replay("text_checks", TextCheckProperties); }
 
 }  // namespace

@@ -12,5 +12,8 @@
 // Input: a model slot selector, a language byte, then the bytes of menu.dat.
 std::string MenuFileProperties(std::span<const std::uint8_t> input);
 
+// Input: a model slot selector, then the bytes of CFG.BIN.
+std::string SendFileProperties(std::span<const std::uint8_t> input);
+
 // Input: a selector for the check and its parameters, then the text typed into a box.
 std::string TextCheckProperties(std::span<const std::uint8_t> input);
