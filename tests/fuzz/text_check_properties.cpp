@@ -82,7 +82,7 @@ std::string CheckFilter(std::string_view typed, std::string_view allowed)
 // Compares a text of digits with a number without parsing it the way the check does.
 int CompareDigits(std::string_view digits, unsigned number)
 {
-    digits.remove_prefix(std::min(digits.find_first_not_of('0'), digits.size()));
+    if (!digits.empty()) digits.remove_prefix(std::min(digits.find_first_not_of('0'), digits.size() - 1));
     const std::string other = std::to_string(number);
     if (digits.size() != other.size()) return digits.size() < other.size() ? -1 : 1;
     return digits.compare(other);
