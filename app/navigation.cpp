@@ -3,6 +3,7 @@
 #include "pages/main/main_page.h"
 #include "pages/page_id.h"
 #include "pages/camera/camera_page.h"
+#include "pages/wireless/wireless_page.h"
 #include "resources/templates/camera_page_template.h"
 #include "resources/templates/main_page_template.h"
 
@@ -25,8 +26,8 @@ PageId RunPage(PageId pageId, AppState& state, platform::Host& host)
     switch (pageId) {
     case PageId::Main: return RunMainPage(state, host);
     case PageId::CameraSetup: return RunCameraSetupPage(state, host);
-    // The wireless pages are not built yet; their button leads back to the main page.
-    case PageId::Wireless: return PageId::Main;
+    case PageId::Wireless: return OpenWirelessPage(state, host);
+    // The send settings page is not built yet; Next Page leads back to the main page.
     case PageId::SendSettings: return PageId::Main;
     case PageId::Exit: break;
     }

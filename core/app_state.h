@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <set>
 #include <string>
 
 #include "core/catalogue.h"
 #include "core/menu_record.h"
+#include "core/model_menu_record.h"
 #include "core/send_record.h"
 #include "core/trace.h"
 #include "core/ui_language.h"
@@ -28,6 +30,9 @@ struct AppState {
     MenuStore Menu;
     // Models whose menu.dat was already read in this run.
     std::set<std::uint16_t> MenuLoadedModels;
+    // Each loaded model's record as the camera setup page last left it, so that models
+    // of one family never show each other's list positions.
+    std::map<std::uint16_t, ModelMenuRecord> MenuByModel;
     // The camera setup page's clock timer, 0 when none runs.
     int iTimerID = 0;
 

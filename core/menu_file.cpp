@@ -158,7 +158,7 @@ std::string MenuFilePath(std::string_view folder)
 bool ReadMenuFile(MenuStore& store, const MenuFileContext& context)
 {
     const TraceFn& trace = context.trace;
-    store.TimeZoneIndex = PcTimeZoneIndex(context.localHourAtEpoch);
+    if (context.family == kFamilyF2) store.TimeZoneIndex = PcTimeZoneIndex(context.standardOffsetMinutes);
 
     const int recordSize = MenuRecordSize(context.family);
     Trace(trace, "___sizeof menu data:%d___\n", recordSize);

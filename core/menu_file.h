@@ -16,14 +16,15 @@ struct MenuFileContext {
     std::string_view folder;      // the save folder
     int family = 0;               // 0, 1, 2
     std::uint16_t modelCode = 0;  // for the model-dependent family-2 defaults
-    int localHourAtEpoch = 0;     // from the host, for PcTimeZoneIndex
+    int standardOffsetMinutes = 0;  // the PC zone's standard UTC offset, for PcTimeZoneIndex
     TraceFn trace;                // may be empty: then no trace
 };
 
-// Sets store.TimeZoneIndex from the PC, then loads the current family's record
-// from menu.dat when the file has exactly the record's size. Returns false, and
-// leaves the record untouched, when the file is missing, unreadable or of
-// another size.
+// Loads the current family's record from menu.dat when the file has exactly the
+// record's size. Returns false, and leaves the record untouched, when the file is
+// missing, unreadable or of another size. The time zone belongs to the family-2 file:
+// only a family-2 read sets store.TimeZoneIndex, first from the PC, then from the
+// file when it carries one.
 bool ReadMenuFile(MenuStore& store, const MenuFileContext& context);
 
 // Writes the current family's record as menu.dat, scrambled, through a

@@ -47,7 +47,7 @@ std::string WithFile(std::string_view text, std::string_view fileName)
 
 }  // namespace
 
-std::string WriteFailureMessage(const WriteResult& result, std::string_view fileName, int uiLanguage)
+std::string WriteFailureReason(const WriteResult& result, std::string_view fileName, int uiLanguage)
 {
     std::string message;
     switch (result.failure) {
@@ -68,6 +68,14 @@ std::string WriteFailureMessage(const WriteResult& result, std::string_view file
         message += uiLanguage == kChinese ? "。" : ".";
         break;
     }
+    return message;
+}
+
+std::string WriteFailureMessage(const WriteResult& result, std::string_view fileName, int uiLanguage)
+{
+    std::string message = WriteFailureReason(result, fileName, uiLanguage);
+    // An unconfirmed write did replace the earlier file.
+    if (result.failure == WriteFailure::NotDurable) return message;
     message += uiLanguage == kChinese ? "" : " ";
     message += kEarlierKept.In(uiLanguage);
     return message;

@@ -9,4 +9,7 @@
 // did not read back: the file, the reason, and what to do about it. A NotDurable result
 // is a warning too: the file was replaced, but may not be on the card yet.
 std::string WriteFailureMessage(const WriteResult& result, std::string_view fileName, int uiLanguage);
+// The same without the closing sentence that the earlier settings were kept, for a caller
+// that has already changed other files and says itself what became of them.
+std::string WriteFailureReason(const WriteResult& result, std::string_view fileName, int uiLanguage);
 std::string UnverifiedWriteMessage(std::string_view fileName, int uiLanguage);

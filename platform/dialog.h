@@ -34,6 +34,8 @@ public:
     virtual void SetPasswordMask(int id, bool masked) = 0;
     // Puts the caret at a character position with an empty selection.
     virtual void SetCaret(int id, int position) = 0;
+    // Selects an edit's whole text, so that the next key typed replaces it.
+    virtual void SelectText(int id) = 0;
     virtual void SetTextColour(int id, std::uint32_t rgb) = 0;
     // What a screen reader announces for a control that has no text of its own.
     virtual void SetAccessibleName(int id, std::string_view name) = 0;

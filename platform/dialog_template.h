@@ -29,6 +29,7 @@ enum Style : std::uint32_t {
     kDefaultButton = 1u << 4,
     kCentred = 1u << 5,  // text, or a picture's image, centred in the control
     kPixels = 1u << 6,   // the rectangle is in pixels, not dialog units
+    kReadOnly = 1u << 7,  // an edit whose text can be selected and copied, not typed over
 };
 
 struct Rect {

@@ -49,7 +49,9 @@ public:
     virtual void StopTimer(Dialog& dialog, int timerId) = 0;
 
     virtual LocalDateTime Now() const = 0;
-    virtual int LocalHourAtEpoch() const = 0;
+    // The standard UTC offset of the PC's time zone as its rules stand today, in minutes
+    // east of UTC.
+    virtual int StandardOffsetMinutes() const = 0;
     virtual std::uint16_t SystemLanguageId() const = 0;
     // Nothing when the current directory cannot be read.
     virtual std::optional<std::string> CurrentDirectory() const = 0;

@@ -77,7 +77,9 @@ void OnClockEditLeft(platform::Dialog& dialog, platform::Host& host, int id, int
     case kHour: range = {0, 23}; break;
     default: range = {0, 59}; break;
     }
+    const std::string typed = dialog.Text(id);
     CheckRange(dialog, host, id, range, uiLanguage);
+    if (dialog.Text(id) != typed) dialog.SelectText(id);
 
     if (id == kYear || id == kMonth) {
         const int days = DaysOfShownMonth(dialog);

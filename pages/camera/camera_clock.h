@@ -15,8 +15,8 @@ void ShowPcClock(platform::Dialog& dialog, platform::Host& host);
 bool IsClockEdit(int id);
 // On each text change: drops the first character that is not a digit.
 void OnClockEditChanged(platform::Dialog& dialog, int id);
-// On focus loss: forces the edit into its range; after the year or month, also the day
-// into the month's length.
+// On focus loss: forces the edit into its range, selecting a replaced value so that the
+// next key typed replaces it; after the year or month, also the day into the month's length.
 void OnClockEditLeft(platform::Dialog& dialog, platform::Host& host, int id, int uiLanguage);
 
 // The user picked Auto, Input or Off: stored at once, the edits follow.

@@ -1,5 +1,7 @@
 #include "pages/camera/camera_coordinates.h"
 
+#include <string>
+
 #include "pages/checks.h"
 #include "pages/camera/camera_trace.h"
 #include "resources/templates/camera_page_template.h"
@@ -33,7 +35,7 @@ long NumberIn(const platform::Dialog& dialog, int id) { return ParseLeadingNumbe
 
 bool IsCoordinateEdit(int id) { return AxisOf(id) != nullptr; }
 
-void CheckCoordinateEdit(platform::Dialog& dialog, platform::Host& host, int id, int uiLanguage)
+void CheckCoordinateEdit(platform::Dialog& dialog, platform::Host& host, int id, int uiLanguage, bool warn)
 {
     const Axis* axis = AxisOf(id);
     if (axis == nullptr) return;
@@ -46,5 +48,7 @@ void CheckCoordinateEdit(platform::Dialog& dialog, platform::Host& host, int id,
     } else {
         maximum = NumberIn(dialog, axis->degrees) == axis->maxDegrees ? 0 : kLastMinute;
     }
-    CheckRange(dialog, host, id, {0, maximum, true}, uiLanguage);
+    const std::string typed = dialog.Text(id);
+    CheckRange(dialog, host, id, {0, maximum, warn}, uiLanguage);
+    if (dialog.Text(id) != typed) dialog.SelectText(id);
 }

@@ -16,6 +16,11 @@ CameraLine CameraLineOf(std::uint16_t modelCode);
 // The newer family-2 cameras, TC-580 through TC-570-WIFI.
 constexpr bool IsTc580Onwards(CameraLine line) { return line == CameraLine::Tc580 || line == CameraLine::Tc590Or570; }
 
+// Video Length lists Auto, then 1 to 60 seconds on the TC-580 models and 2 to 60 on the
+// others, so the last position and the position of 10 seconds differ.
+constexpr int LongestVideoLength(CameraLine line) { return line == CameraLine::Tc580 ? 60 : 59; }
+constexpr int TenSecondVideoLength(CameraLine line) { return line == CameraLine::Tc580 ? 10 : 9; }
+
 // Time Lapse lists Off, On on NANO-B and On, Off on the others.
 constexpr int TimeLapseOnPosition(CameraLine line) { return line == CameraLine::NanoB ? 1 : 0; }
 

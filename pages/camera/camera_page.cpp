@@ -3,6 +3,7 @@
 #include "core/catalogue.h"
 #include "pages/message_box.h"
 #include "pages/page_id.h"
+#include "pages/write_failure_text.h"
 #include "pages/camera/camera_clock.h"
 #include "pages/camera/camera_coordinates.h"
 #include "pages/camera/camera_page_changes.h"
@@ -21,9 +22,7 @@ constexpr std::uint16_t kFlagF0 = 0x8080;
 constexpr std::uint16_t kFlagF1Generate = 0x8081;
 constexpr std::uint16_t kFlagF1Default = 0x8082;
 constexpr std::uint16_t kFlagF2 = 0x8083;
-// menu.dat files with a longer video length than any list offers show 10 seconds.
-constexpr std::uint8_t kLongestVideoLength = 59;
-constexpr std::uint8_t kTenSecondVideo = 9;
+constexpr std::string_view kMenuFileName = "menu.dat";
 constexpr int kLongitudeDegreeLimit = 3;
 constexpr int kFieldLimit = 2;
 constexpr int kYearLimit = 4;
@@ -43,15 +42,9 @@ void DlgCamSetup::OnInit(platform::Dialog& dialog)
 
     context_.family = catalogue::MenuFamily(state_.ModelCode, state_.CameraLayoutId);
     context_.line = CameraLineOf(state_.ModelCode);
-    switch (context_.family) {
-    case 1: state_.Menu.F1.Flag = kFlagF1Generate; break;
-    case 2: state_.Menu.F2.Flag1 = kFlagF2; break;
-    default: state_.Menu.F0.Flag = kFlagF0; break;
-    }
-    LoadRecordOnce();
+    LoadModelRecord();
 
-    PopulateCameraPage(dialog, context_, false);
-    ApplyCameraPageStates(dialog, context_);
+    Fill(dialog, false);
     if (SetClockMode() != kSetClockOff) ShowPcClock(dialog, host_);
     dialog.SetText(kSaveFolder, state_.SaveFolder);
 
@@ -66,19 +59,48 @@ void DlgCamSetup::OnInit(platform::Dialog& dialog)
 }
 
 // menu.dat is read on a model's first opening in a run only; later openings keep the
-// edits made in memory.
-void DlgCamSetup::LoadRecordOnce()
+// edits made in memory, each model its own, since the models of one family place the
+// same value at different list positions.
+void DlgCamSetup::LoadModelRecord()
 {
-    if (!state_.MenuLoadedModels.insert(state_.ModelCode).second) return;
-    const bool read = ReadMenuFile(state_.Menu, FileContext());
-    VisitMenuRecord(context_, [&](auto& record) {
-        if (!read) {
-            LoadMenuDefaults(state_.Menu, context_.family, state_.ModelCode);
-        } else if (record.VideoLen > kLongestVideoLength) {
-            record.VideoLen = kTenSecondVideo;
-        }
-        record.SetClock = kSetClockAuto;
-    });
+    const auto kept = state_.MenuByModel.find(state_.ModelCode);
+    if (kept != state_.MenuByModel.end()) RestoreMenuRecord(state_.Menu, kept->second);
+    PresetFlag();
+    if (state_.MenuLoadedModels.insert(state_.ModelCode).second) {
+        const bool read = ReadMenuFile(state_.Menu, FileContext());
+        VisitMenuRecord(context_, [&](auto& record) {
+            if (!read) {
+                LoadMenuDefaults(state_.Menu, context_.family, state_.ModelCode);
+            } else if (record.VideoLen > LongestVideoLength(context_.line)) {
+                // Longer than this model's list offers: its own 10-second position.
+                record.VideoLen = TenSecondVideoLength(context_.line);
+            }
+            record.SetClock = kSetClockAuto;
+        });
+    }
+    KeepModelRecord();
+}
+
+void DlgCamSetup::KeepModelRecord()
+{
+    state_.MenuByModel.insert_or_assign(state_.ModelCode, CopyMenuRecord(state_.Menu, context_.family));
+}
+
+void DlgCamSetup::PresetFlag()
+{
+    switch (context_.family) {
+    case 1: state_.Menu.F1.Flag = kFlagF1Generate; break;
+    case 2: state_.Menu.F2.Flag1 = kFlagF2; break;
+    default: state_.Menu.F0.Flag = kFlagF0; break;
+    }
+}
+
+void DlgCamSetup::Fill(platform::Dialog& dialog, bool refreshOnly)
+{
+    context_.filling = true;
+    PopulateCameraPage(dialog, context_, refreshOnly);
+    ApplyCameraPageStates(dialog, context_);
+    context_.filling = false;
 }
 
 void DlgCamSetup::OnCommand(platform::Dialog& dialog, int id, platform::Notify notify)
@@ -88,7 +110,7 @@ void DlgCamSetup::OnCommand(platform::Dialog& dialog, int id, platform::Notify n
         if (IsClockEdit(id)) {
             OnClockEditChanged(dialog, id);
         } else if (IsCoordinateEdit(id)) {
-            CheckCoordinateEdit(dialog, host_, id, state_.UiLanguage);
+            CheckCoordinateEdit(dialog, host_, id, state_.UiLanguage, !context_.filling);
         }
         break;
     case platform::Notify::FocusLost:
@@ -144,8 +166,10 @@ void DlgCamSetup::OnDefault(platform::Dialog& dialog)
     if (context_.family == 1) state_.Menu.F1.Flag = kFlagF1Default;
     if (context_.family == 2) state_.Menu.F2.Reset = 1;
     dialog.ClearEntries(kIntervalValue);
-    PopulateCameraPage(dialog, context_, true);
-    ApplyCameraPageStates(dialog, context_);
+    Fill(dialog, true);
+    // The defaults set the clock to Auto; edits emptied by an earlier Off would otherwise
+    // be read back as the date 0000-00-00.
+    if (SetClockMode() != kSetClockOff) ShowPcClock(dialog, host_);
     WriteAndConfirm(dialog, camera_texts::kDefaultSuccess);
 }
 
@@ -155,13 +179,24 @@ void DlgCamSetup::WriteAndConfirm(platform::Dialog& dialog, const TextPair& succ
     const MenuFileContext file = FileContext();
     // Reading back after a failed write would report an older menu.dat as the new one
     // and replace the edits in memory with it.
-    if (!WriteMenuFile(state_.Menu, file)) return;
-    if (ReadMenuFile(state_.Menu, file)) ShowNotice(host_, dialog, success, state_.UiLanguage);
+    const WriteResult written = WriteMenuFile(state_.Menu, file);
+    if (!written) {
+        ShowWarningText(host_, dialog, WriteFailureMessage(written, kMenuFileName, state_.UiLanguage),
+                        state_.UiLanguage);
+        return;
+    }
+    if (!ReadMenuFile(state_.Menu, file)) {
+        ShowWarningText(host_, dialog, UnverifiedWriteMessage(kMenuFileName, state_.UiLanguage), state_.UiLanguage);
+        return;
+    }
+    KeepModelRecord();
+    ShowNotice(host_, dialog, success, state_.UiLanguage);
 }
 
 void DlgCamSetup::OnClose(platform::Dialog& dialog)
 {
     ReadCameraPage(dialog, context_);
+    KeepModelRecord();
     TraceFormat(host_, "DlgCamSetup CLOSE, s_iTimerID = %d\n", state_.iTimerID);
     if (state_.iTimerID != 0) {
         host_.StopTimer(dialog, kClockTimerId);
@@ -172,7 +207,7 @@ void DlgCamSetup::OnClose(platform::Dialog& dialog)
 
 MenuFileContext DlgCamSetup::FileContext() const
 {
-    return {state_.SaveFolder, context_.family, state_.ModelCode, host_.LocalHourAtEpoch(),
+    return {state_.SaveFolder, context_.family, state_.ModelCode, host_.StandardOffsetMinutes(),
             [&host = host_](std::string_view line) { host.Trace(line); }};
 }
 

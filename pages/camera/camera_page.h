@@ -22,13 +22,20 @@ public:
     static constexpr int kClockTimerId = 1;
 
 private:
-    void LoadRecordOnce();
+    // The model's own record: kept from an earlier opening in this run, else read from
+    // menu.dat, else its defaults.
+    void LoadModelRecord();
+    void KeepModelRecord();
+    void PresetFlag();
+    // Fills the page from the record; a stored value out of range is corrected quietly.
+    void Fill(platform::Dialog& dialog, bool refreshOnly);
     void OnPicked(platform::Dialog& dialog, int id);
     void OnBrowse(platform::Dialog& dialog);
     void OnGenerate(platform::Dialog& dialog);
     void OnDefault(platform::Dialog& dialog);
     // Reads the page into the record, writes menu.dat and reads it back; the notice
-    // appears only when both the write and the read-back succeeded.
+    // appears only when both the write and the read-back succeeded, and a warning says
+    // why when either failed.
     void WriteAndConfirm(platform::Dialog& dialog, const TextPair& success);
     MenuFileContext FileContext() const;
     int SetClockMode();

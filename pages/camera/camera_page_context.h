@@ -15,6 +15,8 @@ struct CameraPageContext {
     CameraLine line = CameraLine::Other;
     // The interval unit the value list was last built for (kIntervalUnitSec or kIntervalUnitMin).
     int intervalUnit = 1;
+    // Set while the page fills itself from the record: checks then correct without a word.
+    bool filling = false;
 };
 
 inline constexpr int kIntervalUnitSec = 0;

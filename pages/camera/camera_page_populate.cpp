@@ -34,7 +34,7 @@ public:
         dialog_.SetCaption(camera_texts::kCaption.In(language_));
         ApplyLabels(dialog_, camera_texts::CommonLabels(), language_);
         if (dialog_.HasControl(kTvSystemLabel)) dialog_.SetText(kTvSystemLabel, camera_texts::TvSystemLabel(line).In(language_));
-        for (const LabelEntry& name : camera_texts::ClockEditNames())
+        for (const LabelEntry& name : camera_texts::ControlNames())
             dialog_.SetAccessibleName(name.controlId, name.text.In(language_));
 
         List(kMode, camera_texts::ModeList(line), record.CapMode);

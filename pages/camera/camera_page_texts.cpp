@@ -63,13 +63,39 @@ constexpr std::array<LabelEntry, 7> kCoordinateLabels{{
     {kSecondLabel, {"秒", "Second"}},
 }};
 
-constexpr std::array<LabelEntry, 6> kClockEditNames{{
+// The labels beside these controls name a whole row or column, or sit after the control
+// they belong to, so each gets a name of its own.
+constexpr std::array<LabelEntry, 30> kControlNames{{
     {kYear, {"年", "Year"}},
     {kMonth, {"月", "Month"}},
     {kDay, {"日", "Day"}},
     {kHour, {"时", "Hour"}},
     {kMinute, {"分", "Minute"}},
     {kSecond, {"秒", "Second"}},
+    {kIntervalUnit, {"间隔时间单位", "Interval unit"}},
+    {kTimer1StartHour, {"定时设置1 开始小时", "Timer1 start hour"}},
+    {kTimer1StartMin, {"定时设置1 开始分钟", "Timer1 start minute"}},
+    {kTimer1EndHour, {"定时设置1 结束小时", "Timer1 end hour"}},
+    {kTimer1EndMin, {"定时设置1 结束分钟", "Timer1 end minute"}},
+    {kTimer2StartHour, {"定时设置2 开始小时", "Timer2 start hour"}},
+    {kTimer2StartMin, {"定时设置2 开始分钟", "Timer2 start minute"}},
+    {kTimer2EndHour, {"定时设置2 结束小时", "Timer2 end hour"}},
+    {kTimer2EndMin, {"定时设置2 结束分钟", "Timer2 end minute"}},
+    {kSerialChar1, {"序列号第1位", "Serial number character 1"}},
+    {kSerialChar2, {"序列号第2位", "Serial number character 2"}},
+    {kSerialChar3, {"序列号第3位", "Serial number character 3"}},
+    {kSerialChar4, {"序列号第4位", "Serial number character 4"}},
+    {kTimeLapseHour, {"强制拍摄小时", "Time Lapse hours"}},
+    {kTimeLapseMin, {"强制拍摄分钟", "Time Lapse minutes"}},
+    {kTimeLapseSec, {"强制拍摄秒钟", "Time Lapse seconds"}},
+    {kLonDir, {"经度方向", "Longitude direction"}},
+    {kLonDeg, {"经度 度", "Longitude degrees"}},
+    {kLonMin, {"经度 分", "Longitude minutes"}},
+    {kLonSec, {"经度 秒", "Longitude seconds"}},
+    {kLatDir, {"纬度方向", "Latitude direction"}},
+    {kLatDeg, {"纬度 度", "Latitude degrees"}},
+    {kLatMin, {"纬度 分", "Latitude minutes"}},
+    {kLatSec, {"纬度 秒", "Latitude seconds"}},
 }};
 
 constexpr TextPair kTvSystem{"电视制式", "TV System"};
@@ -164,7 +190,7 @@ constexpr OptionList kLatitudeDirection{kLatitudeZh, kLatitudeEn};
 
 std::span<const LabelEntry> CommonLabels() { return kCommonLabels; }
 std::span<const LabelEntry> CoordinateLabels() { return kCoordinateLabels; }
-std::span<const LabelEntry> ClockEditNames() { return kClockEditNames; }
+std::span<const LabelEntry> ControlNames() { return kControlNames; }
 
 const TextPair& TvSystemLabel(CameraLine line)
 {

@@ -18,8 +18,9 @@ inline constexpr TextPair kVideoLengthAuto{"自动", "Auto"};
 std::span<const LabelEntry> CommonLabels();
 // The coordinate group of template 113.
 std::span<const LabelEntry> CoordinateLabels();
-// Screen-reader names of the six clock edits, year to second.
-std::span<const LabelEntry> ClockEditNames();
+// Screen-reader names of the controls that no single label beside them names: the clock
+// edits, the timer and time-lapse lists, the serial characters, the coordinates.
+std::span<const LabelEntry> ControlNames();
 
 const TextPair& TvSystemLabel(CameraLine line);
 const TextPair& ZoneOrSoundLabel(CameraLine line);

@@ -41,6 +41,7 @@ HeadlessDialog::HeadlessDialog(HeadlessHost& host, const DialogTemplate& dialogT
         control.shown = (item.style & kHidden) == 0;
         control.password = (item.style & kPassword) != 0;
         control.digitsOnly = (item.style & kDigitsOnly) != 0;
+        control.readOnly = (item.style & kReadOnly) != 0;
         control.defaultButton = (item.style & kDefaultButton) != 0;
         control.geometry = ToPixels(item);
         controls_[item.id] = std::move(control);
@@ -64,7 +65,9 @@ void HeadlessDialog::SetText(int id, std::string_view text)
     Control* control = Find(id);
     if (!control || control->text == text) return;
     control->text = text;
-    control->caret = std::min(control->caret, Utf8Length(control->text));
+    // As in Qt: text set by the page puts the caret at its end.
+    control->caret = Utf8Length(control->text);
+    control->textSelected = false;
     if (IsTextEdit(control->kind) && !ended_) page_.OnCommand(*this, id, Notify::TextChanged);
 }
 
@@ -89,7 +92,18 @@ void HeadlessDialog::SetPasswordMask(int id, bool masked)
 
 void HeadlessDialog::SetCaret(int id, int position)
 {
-    if (Control* control = Find(id)) control->caret = std::clamp(position, 0, Utf8Length(control->text));
+    if (Control* control = Find(id)) {
+        control->caret = std::clamp(position, 0, Utf8Length(control->text));
+        control->textSelected = false;
+    }
+}
+
+void HeadlessDialog::SelectText(int id)
+{
+    Control* control = Find(id);
+    if (!control || !IsTextEdit(control->kind)) return;
+    control->textSelected = true;
+    control->caret = Utf8Length(control->text);
 }
 
 void HeadlessDialog::SetTextColour(int id, std::uint32_t rgb)
@@ -212,8 +226,13 @@ bool HeadlessDialog::TypeText(int id, std::string_view text)
 {
     Control* control = Find(id);
     const bool typable = control && (control->kind == ControlKind::Edit || control->kind == ControlKind::EditableDropDown);
-    if (!typable || !CanTakeInput(control)) return false;
-    if (text == control->text) return true;
+    if (!typable || !CanTakeInput(control) || control->readOnly) return false;
+    if (text == control->text) {
+        // Typing a selected text over with itself changes nothing but the selection.
+        control->caret = Utf8Length(text);
+        control->textSelected = false;
+        return true;
+    }
     // As the Qt validator does: no more non-digits than the page left there, and no
     // longer than the limit unless the page's own text already was.
     if (control->digitsOnly && NonDigitCount(text) > NonDigitCount(control->text)) return false;
@@ -221,9 +240,39 @@ bool HeadlessDialog::TypeText(int id, std::string_view text)
     if (control->textLimit > 0 && length > control->textLimit && length > Utf8Length(control->text)) return false;
     control->text = text;
     control->caret = length;
+    control->textSelected = false;
     // An editable drop-down's typing reaches the page as nothing; only picks do.
     if (control->kind == ControlKind::Edit) page_.OnCommand(*this, id, Notify::TextChanged);
     return true;
+}
+
+bool HeadlessDialog::TypeKeys(int id, std::string_view keys)
+{
+    for (std::size_t at = 0; at < keys.size();) {
+        std::size_t end = at + 1;
+        while (end < keys.size() && (static_cast<unsigned char>(keys[end]) & 0xC0) == 0x80) ++end;
+        const Control* control = Find(id);
+        if (!control) return false;
+        std::string text = control->text;
+        std::size_t caret = Utf8Truncate(text, control->caret).size();
+        if (control->textSelected) {
+            text.clear();
+            caret = 0;
+        }
+        text.insert(caret, keys.substr(at, end - at));
+        const int caretAfter = Utf8Length(std::string_view(text).substr(0, caret + (end - at)));
+        if (!TypeText(id, text)) return false;
+        SetCaretAfterTyping(id, caretAfter, text);
+        at = end;
+    }
+    return true;
+}
+
+// The page may have rewritten the text while it heard the key; then its caret stands.
+void HeadlessDialog::SetCaretAfterTyping(int id, int caret, const std::string& typed)
+{
+    Control* control = Find(id);
+    if (control && control->text == typed) control->caret = caret;
 }
 
 bool HeadlessDialog::LoseFocus(int id)

@@ -25,11 +25,13 @@ public:
         int textLimit = 0;  // 0: no limit
         bool password = false;
         bool digitsOnly = false;
+        bool readOnly = false;
         bool enabled = true;
         bool shown = true;
         bool defaultButton = false;
         bool ticked = false;
         int caret = 0;
+        bool textSelected = false;  // the whole text, as SelectText leaves it
         std::uint32_t textColour = 0;
         bool hasTextColour = false;
         std::string accessibleName;
@@ -51,6 +53,7 @@ public:
     void SetTextLimit(int id, int characters) override;
     void SetPasswordMask(int id, bool masked) override;
     void SetCaret(int id, int position) override;
+    void SelectText(int id) override;
     void SetTextColour(int id, std::uint32_t rgb) override;
     void SetAccessibleName(int id, std::string_view name) override;
     void Enable(int id, bool enabled) override;
@@ -74,6 +77,9 @@ public:
 
     // The user's actions.
     bool TypeText(int id, std::string_view text);  // replaces the edit's text, as a paste over all of it would
+    // Key by key at the caret, each replacing a selected text and each heard by the page;
+    // false when a key was refused (and the keys after it were not typed).
+    bool TypeKeys(int id, std::string_view keys);
     bool LoseFocus(int id);
     bool Pick(int id, int index);
     bool Click(int id);
@@ -96,6 +102,7 @@ private:
     Control* Find(int id);
     const Control* Find(int id) const;
     bool CanTakeInput(const Control* control) const;
+    void SetCaretAfterTyping(int id, int caret, const std::string& typed);
 
     HeadlessHost& host_;
     const DialogTemplate& template_;

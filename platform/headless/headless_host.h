@@ -40,14 +40,14 @@ public:
     void StartTimer(Dialog& dialog, int timerId, int periodMs) override;
     void StopTimer(Dialog& dialog, int timerId) override;
     LocalDateTime Now() const override { return now_; }
-    int LocalHourAtEpoch() const override { return localHourAtEpoch_; }
+    int StandardOffsetMinutes() const override { return standardOffsetMinutes_; }
     std::uint16_t SystemLanguageId() const override { return languageId_; }
     std::optional<std::string> CurrentDirectory() const override { return currentDirectory_; }
     void Trace(std::string_view line) override { traceLines_.emplace_back(line); }
 
     // The script.
     void SetNow(const LocalDateTime& now) { now_ = now; }
-    void SetLocalHourAtEpoch(int hour) { localHourAtEpoch_ = hour; }
+    void SetStandardOffsetMinutes(int minutes) { standardOffsetMinutes_ = minutes; }
     void SetSystemLanguageId(std::uint16_t id) { languageId_ = id; }
     void SetCurrentDirectory(std::optional<std::string> directory) { currentDirectory_ = std::move(directory); }
     void QueueFolderAnswer(std::optional<std::string> answer) { folderAnswers_.push_back(std::move(answer)); }
@@ -65,7 +65,7 @@ public:
 private:
     Driver driver_;
     LocalDateTime now_{};
-    int localHourAtEpoch_ = 0;
+    int standardOffsetMinutes_ = 0;
     std::uint16_t languageId_ = kLanguageIdEnglishUs;
     std::optional<std::string> currentDirectory_ = std::string("/tmp");
     std::deque<std::optional<std::string>> folderAnswers_;

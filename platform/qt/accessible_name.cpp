@@ -10,41 +10,40 @@ bool Names(const QString& text)
     return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isLetterOrNumber(); });
 }
 
-bool SameRow(const QRect& a, const QRect& b)
+// A label over a control: it overlaps the control's columns and ends at most one label
+// height above it, so that nothing else fits between the two.
+bool StandsOver(const QRect& label, const QRect& control)
 {
-    const int centre = a.center().y();
-    const int otherCentre = b.center().y();
-    return (centre >= b.top() && centre <= b.bottom()) ||
-           (otherCentre >= a.top() && otherCentre <= a.bottom());
-}
-
-// The smallest group box around a rectangle's centre, if any.
-const PlacedText* EnclosingGroup(const QRect& rect, std::span<const PlacedText> groupBoxes)
-{
-    const auto area = [](const QRect& r) { return qint64{r.width()} * r.height(); };
-    const PlacedText* smallest = nullptr;
-    for (const PlacedText& group : groupBoxes) {
-        if (!group.rect.contains(rect.center())) continue;
-        if (!smallest || area(group.rect) < area(smallest->rect)) smallest = &group;
-    }
-    return smallest;
+    const int gap = control.top() - label.bottom();
+    return gap >= 0 && gap <= label.height() && label.left() <= control.right() &&
+           label.right() >= control.left();
 }
 
 }  // namespace
 
-QString DerivedAccessibleName(const QRect& control, std::span<const PlacedText> labels,
+const PlacedText* NamingLabel(const QRect& control, std::span<const PlacedText> labels,
                               std::span<const PlacedText> groupBoxes)
 {
     // A label in another group box describes something else.
     const PlacedText* group = EnclosingGroup(control, groupBoxes);
-    const PlacedText* nearestLabel = nullptr;
+    const PlacedText* leftLabel = nullptr;
+    const PlacedText* labelOver = nullptr;
     for (const PlacedText& label : labels) {
-        if (!Names(label.text) || label.rect.center().x() >= control.left() ||
-            !SameRow(label.rect, control) || EnclosingGroup(label.rect, groupBoxes) != group)
-            continue;
-        if (!nearestLabel || label.rect.right() > nearestLabel->rect.right()) nearestLabel = &label;
+        if (!Names(label.text) || EnclosingGroup(label.rect, groupBoxes) != group) continue;
+        if (label.rect.center().x() < control.left() && SameRow(label.rect, control)) {
+            if (!leftLabel || label.rect.right() > leftLabel->rect.right()) leftLabel = &label;
+        } else if (StandsOver(label.rect, control)) {
+            if (!labelOver || label.rect.bottom() > labelOver->rect.bottom()) labelOver = &label;
+        }
     }
-    if (nearestLabel) return nearestLabel->text.simplified();
+    return leftLabel ? leftLabel : labelOver;
+}
+
+QString DerivedAccessibleName(const QRect& control, std::span<const PlacedText> labels,
+                              std::span<const PlacedText> groupBoxes)
+{
+    if (const PlacedText* label = NamingLabel(control, labels, groupBoxes)) return label->text.simplified();
+    const PlacedText* group = EnclosingGroup(control, groupBoxes);
     return group && Names(group->text) ? group->text.simplified() : QString();
 }
 

@@ -33,6 +33,8 @@ QLineEdit* CreateEdit(const ControlTemplate& control, QWidget& parent)
     auto* edit = new QLineEdit(&parent);
     SetMasked(*edit, (control.style & kPassword) != 0);
     if (control.style & kCentred) edit->setAlignment(Qt::AlignCenter);
+    // Still focusable and selectable, so that the text can be copied.
+    edit->setReadOnly((control.style & kReadOnly) != 0);
     edit->setText(DisplayText(control.text));
     return edit;
 }
@@ -41,6 +43,8 @@ QComboBox* CreateDropDown(bool editable, QWidget& parent)
 {
     auto* comboBox = new QComboBox(&parent);
     comboBox->setEditable(editable);
+    // The size it asks for follows its entries, so the page can widen it to the longest.
+    comboBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     if (editable) {
         // Typing must not add entries nor complete them, and typed text that matches an
         // entry must not select it when the user presses Enter or leaves the box: only a
@@ -57,8 +61,16 @@ QWidget* CreateWidget(const ControlTemplate& control, const QRect& pixels, QWidg
 {
     const QString text = DisplayText(control.text);
     switch (control.kind) {
-    case ControlKind::GroupBox:
-        return new QGroupBox(text, &parent);
+    case ControlKind::GroupBox: {
+        // The title sits on the frame's top line, as the templates are laid out for, not
+        // on a line of its own above the frame.
+        auto* box = new QGroupBox(text, &parent);
+        box->setStyleSheet(QStringLiteral(
+            "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 0.5em; }"
+            "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
+            " left: 6px; padding: 0 2px; }"));
+        return box;
+    }
     case ControlKind::Label:
         return CreateLabel(control, pixels, parent);
     case ControlKind::Edit:
@@ -69,6 +81,9 @@ QWidget* CreateWidget(const ControlTemplate& control, const QRect& pixels, QWidg
         return CreateDropDown(true, parent);
     case ControlKind::Button: {
         auto* button = new QPushButton(text, &parent);
+        // Enter presses the template's default button and nothing else: a dialog would
+        // otherwise make its first button the default one.
+        button->setAutoDefault(false);
         button->setDefault((control.style & kDefaultButton) != 0);
         return button;
     }

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QIcon>
@@ -12,6 +13,8 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QScreen>
+#include <QTimer>
+#include <algorithm>
 #include <array>
 
 #include "platform/qt/accessible_name.h"
@@ -35,6 +38,21 @@ bool IsTickable(ControlKind kind)
 {
     return kind == ControlKind::CheckBox || kind == ControlKind::RadioButton;
 }
+
+// Kinds a user types into or picks from.
+bool TakesInput(ControlKind kind)
+{
+    return kind == ControlKind::Edit || IsDropDown(kind);
+}
+
+// Frames, group boxes and pictures surround or show; they hold no value.
+bool IsDecoration(ControlKind kind)
+{
+    return kind == ControlKind::GroupBox || kind == ControlKind::EtchedFrame || kind == ControlKind::Picture;
+}
+
+// Room kept between a widened drop-down's row and the edge of its box.
+constexpr int kFitMarginDialogUnits = 3;
 
 // Kinds whose own text names them to a screen reader (Qt announces it by itself).
 bool NamesItself(ControlKind kind)
@@ -92,14 +110,18 @@ QtDialog::QtDialog(const DialogTemplate& dialogTemplate, Page& page)
         if (control.kind == ControlKind::GroupBox || control.kind == ControlKind::EtchedFrame)
             control.widget->lower();
     }
-    RenameUnlabelledControls();
+    CentreLabelsOnTheirControls();
+    RelateLabelsToControls();
 }
 
 QtDialog::~QtDialog()
 {
     // Nothing reaches the page from here on, not even a focus change while the controls go.
     ended_ = true;
-    for (const Control& control : controls_) delete control.widget;
+    for (const Control& control : controls_) {
+        delete control.nameLabel;
+        delete control.widget;
+    }
 }
 
 void QtDialog::AddControl(const ControlTemplate& controlTemplate)
@@ -168,23 +190,117 @@ void QtDialog::PickRadio(QWidget& picked)
     }
 }
 
-void QtDialog::RenameUnlabelledControls()
+// Names each control without a text of its own after the label beside it, and makes
+// that label the buddy of the nearest control it names. The buddy gives screen readers
+// the labelled-by relation; over AT-SPI a drop-down is otherwise announced by its value.
+void QtDialog::RelateLabelsToControls()
 {
     std::vector<PlacedText> labels;
     std::vector<PlacedText> groupBoxes;
     for (const Control& control : controls_) {
         if (control.widget->isHidden()) continue;
-        const PlacedText placed{control.widget->geometry(), ShownText(control.kind, *control.widget)};
+        const PlacedText placed{control.widget->geometry(), ShownText(control.kind, *control.widget), control.widget};
         if (control.kind == ControlKind::Label) labels.push_back(placed);
         if (control.kind == ControlKind::GroupBox) groupBoxes.push_back(placed);
     }
+    // A control the page named itself keeps that name; a label beside it (a unit after
+    // the previous field, a column heading) would name it wrongly.
+    std::vector<QWidget*> buddies(labels.size(), nullptr);
     for (const Control& control : controls_) {
         if (control.namedByPage) continue;
+        const QRect rect = control.widget->geometry();
         QString name;
         if (!NamesItself(control.kind) || ShownText(control.kind, *control.widget).isEmpty())
-            name = DerivedAccessibleName(control.widget->geometry(), labels, groupBoxes);
+            name = DerivedAccessibleName(rect, labels, groupBoxes);
         if (control.widget->accessibleName() != name) control.widget->setAccessibleName(name);
+        if (!TakesInput(control.kind) || control.widget->isHidden()) continue;
+        if (const PlacedText* label = NamingLabel(rect, labels, groupBoxes)) {
+            QWidget*& buddy = buddies[static_cast<std::size_t>(label - labels.data())];
+            if (!buddy || rect.left() < buddy->geometry().left()) buddy = control.widget;
+        }
     }
+    for (const Control& control : controls_) {
+        if (control.kind != ControlKind::Label) continue;
+        const auto shown = std::find_if(labels.begin(), labels.end(),
+                                        [&control](const PlacedText& label) { return label.widget == control.widget; });
+        QWidget* buddy = shown == labels.end() ? nullptr : buddies[static_cast<std::size_t>(shown - labels.begin())];
+        auto* label = static_cast<QLabel*>(control.widget);
+        if (label->buddy() != buddy) label->setBuddy(buddy);
+    }
+}
+
+// A one-line label stands level with the text of the control beside it, whatever the
+// font's line height makes of the template's rectangles.
+void QtDialog::CentreLabelsOnTheirControls()
+{
+    std::vector<PlacedText> groupBoxes;
+    for (const Control& control : controls_) {
+        if (control.kind == ControlKind::GroupBox) groupBoxes.push_back({control.widget->geometry(), {}});
+    }
+    const int lineHeight = QFontMetrics(font()).height();
+    for (const Control& control : controls_) {
+        if (control.kind != ControlKind::Label || static_cast<QLabel*>(control.widget)->wordWrap()) continue;
+        const QRect label = control.widget->geometry();
+        const PlacedText* group = EnclosingGroup(label, groupBoxes);
+        const QWidget* nearest = nullptr;
+        int nearestGap = 0;
+        for (const Control& other : controls_) {
+            const QRect rect = other.widget->geometry();
+            if (!TakesInput(other.kind) || !SameRow(label, rect) || EnclosingGroup(rect, groupBoxes) != group)
+                continue;
+            const int gap = std::max(rect.left() - label.right(), label.left() - rect.right());
+            if (!nearest || gap < nearestGap) {
+                nearest = other.widget;
+                nearestGap = gap;
+            }
+        }
+        if (nearest) control.widget->setGeometry(CentredBeside(label, nearest->geometry(), lineHeight));
+    }
+}
+
+// A drop-down narrower than its longest entry in the page's font grows, as far as its row
+// has room: what stands to its right on the row moves along, up to the edge of its group
+// box or of the page.
+void QtDialog::FitDropDownsToEntries()
+{
+    fitScheduled_ = false;
+    std::vector<PlacedText> groupBoxes;
+    for (const Control& control : controls_) {
+        if (control.kind == ControlKind::GroupBox) groupBoxes.push_back({control.widget->geometry(), {}});
+    }
+    const int margin = HorizontalPixels(kFitMarginDialogUnits, units_);
+    for (const Control& control : controls_) {
+        if (!IsDropDown(control.kind)) continue;
+        auto* list = static_cast<QComboBox*>(control.widget);
+        QRect rect = list->geometry();
+        const int needed = list->sizeHint().width();
+        if (list->count() == 0 || needed <= rect.width()) continue;
+        const PlacedText* group = EnclosingGroup(rect, groupBoxes);
+        const int limit = (group ? group->rect.right() : width() - 1) - margin;
+        std::vector<QWidget*> following;
+        int rightmost = rect.right();
+        for (const Control& other : controls_) {
+            const QRect otherRect = other.widget->geometry();
+            if (other.widget == list || IsDecoration(other.kind) || otherRect.left() <= rect.left() ||
+                !SameRow(otherRect, rect) || EnclosingGroup(otherRect, groupBoxes) != group)
+                continue;
+            following.push_back(other.widget);
+            rightmost = std::max(rightmost, otherRect.right());
+        }
+        const int growth = std::min(needed - rect.width(), limit - rightmost);
+        if (growth <= 0) continue;
+        rect.setWidth(rect.width() + growth);
+        list->setGeometry(rect);
+        for (QWidget* widget : following) widget->move(widget->x() + growth, widget->y());
+    }
+    RelateLabelsToControls();
+}
+
+void QtDialog::ScheduleFit()
+{
+    if (fitScheduled_) return;
+    fitScheduled_ = true;
+    QTimer::singleShot(0, this, [this] { FitDropDownsToEntries(); });
 }
 
 QtDialog::Control* QtDialog::Find(int id)
@@ -206,6 +322,7 @@ int QtDialog::Run()
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     move(screen.center() - rect().center());
     if (ended_) return result_;
+    FitDropDownsToEntries();
     show();
     QEventLoop loop;
     loop_ = &loop;
@@ -304,7 +421,7 @@ void QtDialog::SetText(int id, std::string_view text)
     case ControlKind::Picture:
         return;
     }
-    RenameUnlabelledControls();
+    RelateLabelsToControls();
 }
 
 std::string QtDialog::Text(int id) const
@@ -342,6 +459,13 @@ void QtDialog::SetCaret(int id, int position)
     }
 }
 
+void QtDialog::SelectText(int id)
+{
+    Control* control = Find(id);
+    if (!control) return;
+    if (QLineEdit* edit = LineEditOf(control->kind, control->widget)) edit->selectAll();
+}
+
 void QtDialog::SetTextColour(int id, std::uint32_t rgb)
 {
     Control* control = Find(id);
@@ -360,6 +484,16 @@ void QtDialog::SetAccessibleName(int id, std::string_view name)
     if (!control) return;
     control->namedByPage = true;
     control->widget->setAccessibleName(FromUtf8(name));
+    if (IsDropDown(control->kind)) {
+        // Over AT-SPI a drop-down's name is its value; a reader takes its name from the
+        // label that it is the buddy of.
+        if (!control->nameLabel) {
+            control->nameLabel = new QLabel(this);
+            control->nameLabel->hide();
+            control->nameLabel->setBuddy(control->widget);
+        }
+        control->nameLabel->setText(FromUtf8(name));
+    }
 }
 
 void QtDialog::Enable(int id, bool enabled)
@@ -378,7 +512,7 @@ void QtDialog::Show(int id, bool shown)
     Control* control = Find(id);
     if (!control || control->widget->isHidden() == !shown) return;
     control->widget->setVisible(shown);
-    RenameUnlabelledControls();
+    RelateLabelsToControls();
 }
 
 bool QtDialog::IsShown(int id) const
@@ -401,6 +535,7 @@ void QtDialog::AddEntry(int id, std::string_view text)
 {
     Control* control = Find(id);
     if (!control || !IsDropDown(control->kind)) return;
+    if (isVisible()) ScheduleFit();
     auto* comboBox = static_cast<QComboBox*>(control->widget);
     const QString entry = FromUtf8(text);
     if (comboBox->count() > 0) {
@@ -477,7 +612,7 @@ void QtDialog::SetGeometry(int id, Rect pixels)
     Control* control = Find(id);
     if (!control) return;
     PlaceControl(*control->widget, QRect(pixels.x, pixels.y, pixels.width, pixels.height));
-    RenameUnlabelledControls();
+    RelateLabelsToControls();
 }
 
 void QtDialog::SetSmallIcon(int iconGroupId)

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QEventLoop>
+#include <QLabel>
 #include <QTimer>
 #include <map>
 #include <vector>
@@ -42,6 +43,7 @@ public:
     void SetTextLimit(int id, int characters) override;
     void SetPasswordMask(int id, bool masked) override;
     void SetCaret(int id, int position) override;
+    void SelectText(int id) override;
     void SetTextColour(int id, std::uint32_t rgb) override;
     void SetAccessibleName(int id, std::string_view name) override;
 
@@ -85,13 +87,18 @@ private:
         QWidget* widget = nullptr;
         TypingValidator* validator = nullptr;  // edits and editable drop-downs
         bool namedByPage = false;
+        // A drop-down's name for screen readers: a label never shown, whose buddy it is.
+        QLabel* nameLabel = nullptr;
     };
 
     void AddControl(const ControlTemplate& controlTemplate);
     void WireNotifications(const Control& control);
     void Deliver(int id, Notify notify);
     void PickRadio(QWidget& picked);
-    void RenameUnlabelledControls();
+    void RelateLabelsToControls();
+    void CentreLabelsOnTheirControls();
+    void FitDropDownsToEntries();
+    void ScheduleFit();
     Control* Find(int id);
     const Control* Find(int id) const;
 
@@ -103,6 +110,7 @@ private:
     QEventLoop* loop_ = nullptr;
     bool ended_ = false;
     int result_ = 0;
+    bool fitScheduled_ = false;
 };
 
 }  // namespace platform::qt

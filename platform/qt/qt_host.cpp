@@ -1,7 +1,5 @@
 #include "platform/qt/qt_host.h"
 
-#include <time.h>
-
 #include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
@@ -10,12 +8,12 @@
 #include <QTimer>
 #include <array>
 #include <cstdlib>
-#include <ctime>
 #include <filesystem>
 #include <iostream>
 #include <system_error>
 
 #include "platform/language_id.h"
+#include "platform/standard_offset.h"
 #include "platform/qt/control_factory.h"
 #include "platform/qt/qt_dialog.h"
 
@@ -72,14 +70,9 @@ LocalDateTime QtHost::Now() const
             now.time().hour(), now.time().minute(), now.time().second()};
 }
 
-int QtHost::LocalHourAtEpoch() const
+int QtHost::StandardOffsetMinutes() const
 {
-    // localtime_r need not look at TZ again by itself.
-    tzset();
-    const std::time_t epoch = 0;
-    std::tm local{};
-    if (!localtime_r(&epoch, &local)) return 0;
-    return local.tm_hour;
+    return SystemStandardOffsetMinutes();
 }
 
 std::uint16_t QtHost::SystemLanguageId() const

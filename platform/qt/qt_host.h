@@ -29,7 +29,7 @@ public:
     void StopTimer(Dialog& dialog, int timerId) override;
 
     LocalDateTime Now() const override;
-    int LocalHourAtEpoch() const override;
+    int StandardOffsetMinutes() const override;
     std::uint16_t SystemLanguageId() const override;
     std::optional<std::string> CurrentDirectory() const override;
 

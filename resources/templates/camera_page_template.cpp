@@ -109,7 +109,7 @@ constexpr std::array<ControlTemplate, 101> kControls108{{
     {40094, ControlKind::Label, {251, 311, 16, 8}},
     {40078, ControlKind::GroupBox, {7, 330, 344, 32}},
     {40103, ControlKind::Button, {13, 342, 50, 14}},
-    {40104, ControlKind::Edit, {69, 343, 276, 12}},
+    {40104, ControlKind::Edit, {69, 343, 276, 12}, platform::kReadOnly},
     {40105, ControlKind::Button, {199, 368, 70, 18}},
     {40106, ControlKind::Button, {275, 368, 70, 18}},
 }};
@@ -239,7 +239,7 @@ constexpr std::array<ControlTemplate, 126> kControls113{{
     {40098, ControlKind::Edit, {267, 343, 30, 12}, platform::kDigitsOnly},
     {40078, ControlKind::GroupBox, {7, 363, 341, 32}},
     {40103, ControlKind::Button, {13, 375, 50, 14}},
-    {40104, ControlKind::Edit, {69, 376, 273, 12}},
+    {40104, ControlKind::Edit, {69, 376, 273, 12}, platform::kReadOnly},
     {40105, ControlKind::Button, {196, 401, 70, 18}},
     {40106, ControlKind::Button, {272, 401, 70, 18}},
     {40131, ControlKind::Edit, {7, 404, 10, 12}, platform::kHidden | platform::kDisabled},

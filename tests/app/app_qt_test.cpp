@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
+#include <QLineEdit>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
@@ -236,6 +238,59 @@ TEST_F(ProgramWalkTest, CameraTemplatesBuildWithEveryControlNamed)
         };
         EXPECT_EQ(host.RunPage(camera_page::Template(state.CameraLayoutId), page), static_cast<int>(PageId::Main));
     }
+}
+
+// The camera page as a screen reader and a typing user meet it, in Chinese, where the
+// lists' texts are widest.
+TEST_F(ProgramWalkTest, CameraPageSpeaksToScreenReadersAndTakesKeys)
+{
+    state.UiLanguage = kChinese;
+    SelectModel(state, 6);  // TC-580-4G
+    DlgCamSetup page(state, host);
+    const auto widget = [](QDialog& window, int id) {
+        QWidget* found = window.findChild<QWidget*>(QString::number(id));
+        EXPECT_NE(found, nullptr) << id;
+        return found;
+    };
+    const auto labelledBy = [](QWidget* control) {
+        QStringList names;
+        for (const auto& [label, relation] :
+             QAccessible::queryAccessibleInterface(control)->relations(QAccessible::Label))
+            names << label->text(QAccessible::Name);
+        return names;
+    };
+    host.onShown = [&](QDialog& window, platform::Dialog&) {
+        EXPECT_EQ(labelledBy(widget(window, camera_page::kMode)), QStringList{"模式"});
+        EXPECT_EQ(labelledBy(widget(window, camera_page::kSetClock)), QStringList{"设置时间"});
+        EXPECT_EQ(labelledBy(widget(window, camera_page::kTimer1StartMin)), QStringList{"定时设置1 开始分钟"});
+        EXPECT_EQ(labelledBy(widget(window, camera_page::kTimer2EndHour)), QStringList{"定时设置2 结束小时"});
+        QStringList coordinateNames;
+        for (int id : {camera_page::kLonDeg, camera_page::kLonMin, camera_page::kLonSec})
+            coordinateNames << QAccessible::queryAccessibleInterface(widget(window, id))->text(QAccessible::Name);
+        EXPECT_EQ(coordinateNames, (QStringList{"经度 度", "经度 分", "经度 秒"}));
+
+        auto* setClock = static_cast<QComboBox*>(widget(window, camera_page::kSetClock));
+        EXPECT_GE(setClock->width(), setClock->sizeHint().width()) << "自动获取 is not cut";
+        EXPECT_GT(widget(window, camera_page::kYear)->x(), setClock->geometry().right());
+        EXPECT_NEAR(widget(window, camera_page::kSetClockLabel)->geometry().center().y(),
+                    setClock->geometry().center().y(), 1);
+
+        auto* folderBox = static_cast<QLineEdit*>(widget(window, camera_page::kSaveFolder));
+        EXPECT_TRUE(folderBox->isReadOnly());
+
+        // Emptying a degree box writes 0, selected, so that typed digits replace it.
+        auto* degrees = static_cast<QLineEdit*>(widget(window, camera_page::kLonDeg));
+        window.activateWindow();
+        degrees->setFocus();
+        degrees->selectAll();
+        QTest::keyClick(degrees, Qt::Key_Backspace);
+        EXPECT_EQ(degrees->text(), "0");
+        QTest::keyClicks(degrees, "123");
+        EXPECT_EQ(degrees->text(), "123");
+        window.close();
+    };
+    EXPECT_EQ(host.RunPage(camera_page::Template(state.CameraLayoutId), page), static_cast<int>(PageId::Main));
+    EXPECT_EQ(state.Menu.F2.LonDeg, 123);
 }
 
 }  // namespace

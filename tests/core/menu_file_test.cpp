@@ -25,7 +25,8 @@ namespace {
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
 
-constexpr int kHourAtUtcMinus5 = 19;  // PC zone index 7
+constexpr int kUtcMinus5 = -5 * 60;  // PC zone index 7
+constexpr std::uint8_t kZoneLeftAlone = 3;
 constexpr std::uint8_t kUntouched = 0x5A;
 const std::string kSeparator = "________________________________________________\n";
 
@@ -93,6 +94,7 @@ MenuStore StoreOfUntouchedBytes()
     FillRecord(store.F0, kUntouched);
     FillRecord(store.F1, kUntouched);
     FillRecord(store.F2, kUntouched);
+    store.TimeZoneIndex = kZoneLeftAlone;
     return store;
 }
 
@@ -136,7 +138,7 @@ MenuFileContext Context(const std::string& folder, int family, TraceFn trace = {
     return MenuFileContext{.folder = folder,
                            .family = family,
                            .modelCode = 0,
-                           .localHourAtEpoch = kHourAtUtcMinus5,
+                           .standardOffsetMinutes = kUtcMinus5,
                            .trace = std::move(trace)};
 }
 
@@ -175,7 +177,8 @@ TEST(ReadMenuFile, RejectsMissingOrMisSizedFileAndKeepsRecords)
         EXPECT_EQ(RecordBytesOf(store.F0), Bytes(44, kUntouched));
         EXPECT_EQ(RecordBytesOf(store.F1), Bytes(60, kUntouched));
         EXPECT_EQ(RecordBytesOf(store.F2), Bytes(68, kUntouched));
-        EXPECT_EQ(store.TimeZoneIndex, PcTimeZoneIndex(kHourAtUtcMinus5));
+        // Only a family-2 read takes the PC's zone; the others leave the zone alone.
+        EXPECT_EQ(store.TimeZoneIndex, c.family == 2 ? PcTimeZoneIndex(kUtcMinus5) : kZoneLeftAlone);
         ASSERT_FALSE(log.lines.empty());
         EXPECT_EQ(log.lines.back(), "File szie != struct size!\n");
     }
@@ -276,9 +279,10 @@ TEST(WriteMenuFile, WritesScrambledImageWithFlagAndReadsBack)
         EXPECT_EQ(folder.Entries(), std::set<std::string>{"menu.dat"});
 
         MenuStore readBack;
+        readBack.TimeZoneIndex = kZoneLeftAlone;
         ASSERT_TRUE(ReadMenuFile(readBack, Context(folder.Path(), c.family)));
         EXPECT_EQ(FamilyRecordBytes(readBack, c.family), expectedInMemory);
-        EXPECT_EQ(readBack.TimeZoneIndex, c.family == 2 ? 20 : PcTimeZoneIndex(kHourAtUtcMinus5));
+        EXPECT_EQ(readBack.TimeZoneIndex, c.family == 2 ? 20 : kZoneLeftAlone);
     }
 }
 

@@ -33,7 +33,9 @@ const std::map<std::string, std::set<std::string>>& AllowedIncludes()
         {"pages/wireless", kPageBase},
         {"app", {"pages/main", "pages/camera", "pages/wireless", "pages", "core", "platform", "platform/qt",
                  "resources/templates"}},
-        {"bench", {"pages/main", "pages/camera", "pages/wireless", "pages", "core", "platform",
+        // The command-line companion: the core, and the pages' text tables for names and values.
+        {"cli", {"pages/camera", "pages/wireless", "pages", "core", "resources/templates"}},
+        {"bench", {"cli", "pages/main", "pages/camera", "pages/wireless", "pages", "core", "platform",
                    "platform/headless", "resources/templates"}},
     };
     return kTable;
@@ -41,7 +43,7 @@ const std::map<std::string, std::set<std::string>>& AllowedIncludes()
 
 // Folders whose code must stay free of Qt.
 const std::set<std::string> kQtFree = {"core", "platform", "platform/headless", "resources/templates", "pages",
-                                       "pages/main", "pages/camera", "pages/wireless"};
+                                       "pages/main", "pages/camera", "pages/wireless", "cli"};
 
 struct Include {
     std::string file;    // relative to the source root
@@ -60,7 +62,7 @@ Scan ScanSources(const fs::path& root)
     static const std::regex kQuoted(R"re(^\s*#\s*include\s*"([^"]+)")re");
     static const std::regex kAngled(R"(^\s*#\s*include\s*<(Q[A-Za-z]*)[/>])");
     Scan scan;
-    for (const auto& top : {"app", "core", "pages", "platform", "resources", "bench"}) {
+    for (const auto& top : {"app", "core", "pages", "platform", "resources", "bench", "cli"}) {
         if (!fs::exists(root / top)) continue;
         for (const auto& entry : fs::recursive_directory_iterator(root / top)) {
             const std::string extension = entry.path().extension().string();

@@ -19,8 +19,9 @@ constexpr int kCheck = 14;
 constexpr int kDisabledButton = 15;
 constexpr int kRadioA = 16;
 constexpr int kRadioB = 17;
+constexpr int kReadOnly = 18;
 
-constexpr std::array<platform::ControlTemplate, 8> kControls{{
+constexpr std::array<platform::ControlTemplate, 9> kControls{{
     {kEdit, ControlKind::Edit, {5, 5, 60, 12}},
     {kDigits, ControlKind::Edit, {5, 20, 60, 12}, platform::kDigitsOnly},
     {kList, ControlKind::DropDown, {5, 35, 60, 40}},
@@ -29,6 +30,7 @@ constexpr std::array<platform::ControlTemplate, 8> kControls{{
     {kDisabledButton, ControlKind::Button, {50, 50, 40, 14}, platform::kDisabled},
     {kRadioA, ControlKind::RadioButton, {50, 65, 30, 10}},
     {kRadioB, ControlKind::RadioButton, {80, 65, 30, 10}},
+    {kReadOnly, ControlKind::Edit, {5, 78, 60, 12}, platform::kReadOnly},
 }};
 constexpr platform::DialogTemplate kTemplate{900, 120, 90, "Ms Shell Dlg", 8, kControls};
 
@@ -72,6 +74,32 @@ TEST_F(HeadlessDialogTest, TextChangesAreHeardWhoeverMakesThem)
     EXPECT_EQ(page.heard, (std::vector<Heard>{{kEdit, Notify::TextChanged},
                                               {kEdit, Notify::TextChanged},
                                               {kEdit, Notify::FocusLost}}));
+}
+
+// As in Qt: text set by the page puts the caret at its end, keys go in at the caret or
+// replace a selected text, and a read-only edit takes no typing.
+TEST_F(HeadlessDialogTest, KeysGoInAtTheCaretOrOverASelection)
+{
+    dialog->SetText(kDigits, "12");
+    ASSERT_TRUE(dialog->TypeKeys(kDigits, "3"));
+    EXPECT_EQ(dialog->Text(kDigits), "123");
+    dialog->SetCaret(kDigits, 1);
+    ASSERT_TRUE(dialog->TypeKeys(kDigits, "0"));
+    EXPECT_EQ(dialog->Text(kDigits), "1023");
+    EXPECT_EQ(dialog->ControlState(kDigits).caret, 2);
+
+    dialog->SelectText(kDigits);
+    page.heard.clear();
+    ASSERT_TRUE(dialog->TypeKeys(kDigits, "45"));
+    EXPECT_EQ(dialog->Text(kDigits), "45");
+    EXPECT_EQ(page.heard, (std::vector<Heard>(2, {kDigits, Notify::TextChanged})));
+    EXPECT_FALSE(dialog->TypeKeys(kDigits, "6x7"));
+    EXPECT_EQ(dialog->Text(kDigits), "456");
+
+    dialog->SetText(kReadOnly, "/media/card");
+    EXPECT_FALSE(dialog->TypeText(kReadOnly, "/elsewhere"));
+    EXPECT_FALSE(dialog->TypeKeys(kReadOnly, "x"));
+    EXPECT_EQ(dialog->Text(kReadOnly), "/media/card");
 }
 
 TEST_F(HeadlessDialogTest, SelectionsAndTicksAreHeardOnlyFromTheUser)

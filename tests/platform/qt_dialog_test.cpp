@@ -1,13 +1,17 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "qt_test_page.h"
 
@@ -251,6 +255,95 @@ TEST_F(QtDialogTest, EveryControlExistsAndHasAnAccessibleName)
         EXPECT_EQ(AccessibleName(ControlOf<QWidget>(window, kPasswordEdit)), "Password")
             << "a page's own name wins";
     });
+}
+
+// What a screen reader follows: the labelled-by relation, which over AT-SPI is all that
+// names a drop-down (its name there is its current value).
+std::vector<QAccessibleInterface*> LabelledBy(QWidget& widget)
+{
+    std::vector<QAccessibleInterface*> labels;
+    for (const auto& [label, relation] : QAccessible::queryAccessibleInterface(&widget)->relations(QAccessible::Label))
+        labels.push_back(label);
+    return labels;
+}
+
+TEST_F(QtDialogTest, LabelsAreBuddiesOfTheControlsTheyName)
+{
+    Run([&](QDialog& window, Dialog& dialog) {
+        for (const auto& [control, label] : {std::pair{kNameEdit, kNameLabel}, std::pair{kYearEdit, kYearLabel},
+                                             std::pair{kModelEditableList, kModelLabel}, std::pair{kSizeList, kSizeLabel}}) {
+            const std::vector<QAccessibleInterface*> labels = LabelledBy(ControlOf<QWidget>(window, control));
+            ASSERT_EQ(labels.size(), 1u) << control;
+            EXPECT_EQ(labels[0]->object(), &ControlOf<QLabel>(window, label)) << control;
+        }
+        EXPECT_EQ(ControlOf<QLabel>(window, kSizeUnitLabel).buddy(), nullptr) << "a label after its control names nothing";
+
+        dialog.SetAccessibleName(kModelList, "Camera model in use");
+        const std::vector<QAccessibleInterface*> labels = LabelledBy(ControlOf<QWidget>(window, kModelList));
+        ASSERT_EQ(labels.size(), 1u);
+        EXPECT_EQ(labels[0]->text(QAccessible::Name), "Camera model in use");
+        EXPECT_FALSE(static_cast<QWidget*>(labels[0]->object())->isVisible());
+    });
+}
+
+TEST_F(QtDialogTest, OneLineLabelsStandLevelWithTheirControl)
+{
+    Run([&](QDialog& window, Dialog&) {
+        const int listMiddle = ControlOf<QComboBox>(window, kSizeList).geometry().center().y();
+        for (const int label : {kSizeLabel, kSizeUnitLabel})
+            EXPECT_NEAR(ControlOf<QLabel>(window, label).geometry().center().y(), listMiddle, 1) << label;
+    });
+}
+
+TEST_F(QtDialogTest, ADropDownGrowsToItsLongestEntryAndItsRowMovesAlong)
+{
+    Run([&](QDialog& window, Dialog& dialog) {
+        auto& list = ControlOf<QComboBox>(window, kSizeList);
+        auto& unit = ControlOf<QLabel>(window, kSizeUnitLabel);
+        const QRect listBefore = list.geometry();
+        const QRect unitBefore = unit.geometry();
+        dialog.AddEntry(kSizeList, "1");
+        QCoreApplication::processEvents();
+        EXPECT_EQ(list.geometry(), listBefore) << "an entry that fits changes nothing";
+
+        dialog.AddEntry(kSizeList, "1 000 000 000 000 000");
+        QCoreApplication::processEvents();
+        const int growth = list.width() - listBefore.width();
+        EXPECT_GT(growth, 0);
+        EXPECT_EQ(list.width(), std::min(list.sizeHint().width(), listBefore.width() + growth));
+        EXPECT_EQ(unit.geometry(), unitBefore.translated(growth, 0));
+        EXPECT_LT(list.geometry().right(), unit.geometry().left());
+
+        dialog.AddEntry(kSizeList, QString(200, 'W').toStdString());
+        QCoreApplication::processEvents();
+        EXPECT_LT(list.width(), list.sizeHint().width()) << "held at the page's edge";
+        EXPECT_LT(unit.geometry().right(), window.width());
+    });
+}
+
+// A label standing over its field names it as a label to its left does, and each label
+// is its field's buddy, the relation screen readers follow.
+TEST_F(QtDialogTest, LabelsOverOrBesideAFieldNameItAndAreItsBuddy)
+{
+    enum { kOverLabel = 201, kOverList = 202, kFarLabel = 203, kFarEdit = 204, kLeftLabel = 205, kLeftEdit = 206 };
+    static constexpr std::array kStacked{
+        ControlTemplate{kOverLabel, ControlKind::Label, {10, 6, 60, 8}, kStyleNone, "Country"},
+        ControlTemplate{kOverList, ControlKind::DropDown, {10, 15, 60, 60}},
+        ControlTemplate{kFarLabel, ControlKind::Label, {80, 6, 60, 8}, kStyleNone, "Too far"},
+        ControlTemplate{kFarEdit, ControlKind::Edit, {80, 40, 60, 12}},
+        ControlTemplate{kLeftLabel, ControlKind::Label, {10, 62, 30, 8}, kStyleNone, "Port"},
+        ControlTemplate{kLeftEdit, ControlKind::Edit, {42, 60, 60, 12}},
+    };
+    static constexpr DialogTemplate kStackedTemplate{.id = 901, .width = 150, .height = 80, .controls = kStacked};
+    host.onShown = [](QDialog& window, Dialog& dialog) {
+        EXPECT_EQ(AccessibleName(ControlOf<QWidget>(window, kOverList)), "Country");
+        EXPECT_EQ(ControlOf<QLabel>(window, kOverLabel).buddy(), &ControlOf<QWidget>(window, kOverList));
+        EXPECT_EQ(ControlOf<QLabel>(window, kLeftLabel).buddy(), &ControlOf<QWidget>(window, kLeftEdit));
+        EXPECT_EQ(ControlOf<QLabel>(window, kFarLabel).buddy(), nullptr);
+        EXPECT_TRUE(ControlOf<QWidget>(window, kFarEdit).accessibleName().isEmpty());
+        dialog.End(kScriptDone);
+    };
+    EXPECT_EQ(host.RunPage(kStackedTemplate, page), kScriptDone);
 }
 
 TEST_F(QtDialogTest, DialogUnitsFollowTheDialogFont)

@@ -126,12 +126,19 @@ TEST(QtHostTest, FolderPickerGivesTheChosenFolderOrNothing)
     EXPECT_EQ(chosen, QDir::toNativeSeparators(folder.path()).toStdString());
 }
 
-TEST(QtHostTest, LocalHourAtEpochFollowsTheTimeZone)
+// The zone database applies 1970's rules at the epoch (London was UTC+01 and Singapore
+// UTC+07:30 then); the offset wanted is the standard one these zones keep today.
+TEST(QtHostTest, StandardOffsetIsTodaysWithoutDaylightSaving)
 {
-    const std::pair<const char*, int> zones[] = {{"UTC0", 0}, {"CST-8", 8}, {"EST5", 19}};
-    for (const auto& [zone, hour] : zones) {
+    const std::pair<const char*, int> zones[] = {
+        {"Europe/London", 0},     {"Europe/Lisbon", 0},         {"Asia/Singapore", 480},
+        {"Asia/Kuala_Lumpur", 480}, {"America/St_Johns", -210}, {"Australia/Sydney", 600},
+        {"America/New_York", -300}, {"Asia/Kolkata", 330},      {"UTC0", 0},
+        {"XXX5YYY,M3.2.0,M11.1.0", -300},  {"XXX-10YYY,M10.1.0,M4.1.0/3", 600},
+    };
+    for (const auto& [zone, minutes] : zones) {
         ScopedEnvironment tz("TZ", zone);
-        EXPECT_EQ(QtHost().LocalHourAtEpoch(), hour) << zone;
+        EXPECT_EQ(QtHost().StandardOffsetMinutes(), minutes) << zone;
     }
 }
 

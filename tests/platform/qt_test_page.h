@@ -40,6 +40,9 @@ enum ControlId {
     kPasswordEdit = 113,
     kYearLabel = 114,
     kModelLabel = 115,
+    kSizeLabel = 116,  // set lower than the list beside it
+    kSizeList = 117,
+    kSizeUnitLabel = 118,
 };
 
 inline constexpr int kPictureX = 250;
@@ -65,6 +68,9 @@ inline constexpr std::array kControls{
                     "Generate"},
     ControlTemplate{kFrame, ControlKind::EtchedFrame, {7, 90, 100, 48}},
     ControlTemplate{kPicture, ControlKind::Picture, {kPictureX, kPictureY, kPictureSide, kPictureSide}, platform::kPixels},
+    ControlTemplate{kSizeLabel, ControlKind::Label, {7, 147, 24, 9}, kStyleNone, "Size"},
+    ControlTemplate{kSizeList, ControlKind::DropDown, {33, 142, 30, 60}},
+    ControlTemplate{kSizeUnitLabel, ControlKind::Label, {65, 147, 20, 9}, kStyleNone, "MB"},
 };
 
 inline constexpr DialogTemplate kTestTemplate{

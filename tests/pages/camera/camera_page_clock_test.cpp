@@ -72,6 +72,23 @@ TEST_F(CameraPageTest, OffEmptiesTheEditsAndKeepsTheStoredClock)
     EXPECT_EQ(dialog->Text(kYear), "");
 }
 
+// Off leaves the edits empty; the defaults switch the clock to Auto, which must then
+// show and write the PC's time, not an empty date.
+TEST_F(CameraPageTest, DefaultAfterOffWritesThePcTime)
+{
+    Open(model::kTc580);
+    ASSERT_TRUE(dialog->Pick(kSetClock, 2));
+    ASSERT_TRUE(dialog->Click(kDefault));
+    EXPECT_EQ(Entry(kSetClock), "Auto");
+    EXPECT_EQ(ClockTexts(*dialog), kOpeningTime);
+    const MenuStore file = ReadFile(model::kTc580);
+    EXPECT_EQ(file.F2.SetClock, 0);
+    EXPECT_EQ(file.F2.ClockYear, 2024);
+    EXPECT_EQ(file.F2.ClockMonth, 5);
+    EXPECT_EQ(file.F2.ClockDay, 6);
+    EXPECT_EQ(file.F2.ClockSecond, 9);
+}
+
 TEST_F(CameraPageTest, ClockEditsReadBackIntoTheRecord)
 {
     Open(model::kNanoB);
@@ -118,6 +135,19 @@ TEST_F(CameraPageTest, LeavingAClockEditForcesItIntoRange)
         EXPECT_EQ(dialog->Text(c.id), c.corrected);
     }
     EXPECT_TRUE(host.Messages().empty());
+}
+
+// The value a check writes into an emptied box is selected: the next keys replace it.
+TEST_F(CameraPageTest, ACorrectedClockEditTakesTheNextKeysWhole)
+{
+    Open(model::kTc460);
+    ASSERT_TRUE(dialog->Pick(kSetClock, 1));
+    ASSERT_TRUE(dialog->TypeText(kMonth, ""));
+    ASSERT_TRUE(dialog->LoseFocus(kMonth));
+    EXPECT_EQ(dialog->Text(kMonth), "1");
+    EXPECT_TRUE(dialog->ControlState(kMonth).textSelected);
+    ASSERT_TRUE(dialog->TypeKeys(kMonth, "12"));
+    EXPECT_EQ(dialog->Text(kMonth), "12");
 }
 
 TEST_F(CameraPageTest, TheDayFollowsTheMonthsLength)

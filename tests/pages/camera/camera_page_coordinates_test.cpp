@@ -54,6 +54,20 @@ TEST_F(CoordinateTest, DegreesAllowNoMinutesAtTheLimit)
     }
 }
 
+// Emptying a box writes its minimum, selected, so typing 123 gives 123 and not 012.
+TEST_F(CoordinateTest, AnEmptiedBoxTakesTheNextKeysWhole)
+{
+    for (const auto& [id, keys] : {std::pair{kLonDeg, "123"}, std::pair{kLatMin, "45"}}) {
+        SCOPED_TRACE(keys);
+        ASSERT_TRUE(dialog->TypeText(id, ""));
+        EXPECT_EQ(dialog->Text(id), "0");
+        EXPECT_TRUE(dialog->ControlState(id).textSelected);
+        EXPECT_TRUE(dialog->TypeKeys(id, keys));
+        EXPECT_EQ(dialog->Text(id), keys);
+    }
+    EXPECT_TRUE(host.Messages().empty());
+}
+
 TEST_F(CoordinateTest, CoordinatesAreShownAndReadBack)
 {
     dialog->TypeText(kLonDeg, "123");
@@ -72,6 +86,7 @@ TEST_F(CoordinateTest, CoordinatesAreShownAndReadBack)
     EXPECT_EQ(Entry(kLatDir), "N");
 }
 
+// Corrected without a warning: the user typed none of it, and the page is not yet shown.
 TEST_F(CameraPageTest, AnImpossibleCoordinateFromTheRecordIsCorrectedWhenShown)
 {
     Preload(model::kNanoB);
@@ -82,6 +97,7 @@ TEST_F(CameraPageTest, AnImpossibleCoordinateFromTheRecordIsCorrectedWhenShown)
     EXPECT_EQ(dialog->Text(kLonDeg), "180");
     EXPECT_EQ(dialog->Text(kLonMin), "0");
     EXPECT_EQ(dialog->Text(kLatDeg), "90");
+    EXPECT_TRUE(host.Messages().empty());
     Close();
     EXPECT_EQ(state.Menu.F1.LonMin, 0);
     EXPECT_EQ(state.Menu.F1.LatDeg, 90);

@@ -1,3 +1,8 @@
+#include <sys/resource.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -144,18 +149,34 @@ TEST_F(CameraPageTest, MenuFileIsReadOncePerModelInARun)
     EXPECT_EQ(Entry(kMode), "Camera+Video");
 }
 
+// Each model's video length is checked against its own list: the TC-580 models list 60
+// seconds at position 60, the others end at position 59 (60 seconds) and keep 10 seconds
+// at position 9.
 TEST_F(CameraPageTest, OpeningAFileResetsSetClockAndOverlongVideoLength)
 {
-    MenuStore store;
-    LoadMenuDefaults(store, 2, model::kTc580);
-    store.F2.VideoLen = 60;
-    store.F2.SetClock = 2;
-    WriteFile(model::kTc580, store);
-    Open(model::kTc580);
-    EXPECT_EQ(state.Menu.F2.VideoLen, 9);
-    EXPECT_EQ(Entry(kVideoLength), "9");
-    EXPECT_EQ(Entry(kSetClock), "Auto");
-    EXPECT_EQ(dialog->Text(kHour), "07");
+    struct Case {
+        std::uint16_t model;
+        std::uint8_t stored;
+        std::uint8_t kept;
+        const char* shown;
+    };
+    for (const Case& c : {Case{model::kTc580, 60, 60, "60"}, Case{model::kTc5804G, 61, 10, "10"},
+                          Case{model::kTc460, 59, 59, "60"}, Case{model::kTc460, 60, 9, "10"},
+                          Case{model::kNanoB, 60, 9, "10"}}) {
+        SCOPED_TRACE(c.shown);
+        state = AppState{};
+        state.SaveFolder = folder;
+        MenuStore store;
+        LoadMenuDefaults(store, Family(c.model), c.model);
+        store.F2.VideoLen = store.F1.VideoLen = c.stored;
+        store.F2.SetClock = store.F1.SetClock = 2;
+        WriteFile(c.model, store);
+        Open(c.model);
+        EXPECT_EQ(c.model == model::kNanoB ? state.Menu.F1.VideoLen : state.Menu.F2.VideoLen, c.kept);
+        EXPECT_EQ(Entry(kVideoLength), c.shown);
+        EXPECT_EQ(Entry(kSetClock), "Auto");
+        EXPECT_EQ(dialog->Text(kHour), "07");
+    }
 }
 
 TEST_F(CameraPageTest, MissingOrForeignFileGivesTheDefaults)
@@ -185,7 +206,7 @@ TEST_F(CameraPageTest, NanoBLanguageSurvivesTheFileRoundTrip)
     EXPECT_EQ(Entry(kLanguage), "French");
 }
 
-TEST_F(CameraPageTest, AFolderThatCannotTakeTheFileShowsNothingAndLeavesTheOldFile)
+TEST_F(CameraPageTest, AFolderThatCannotTakeTheFileIsSaidAndLeavesTheOldFile)
 {
     Open(model::kTc460);
     ASSERT_TRUE(dialog->Click(kGenerate));
@@ -198,7 +219,13 @@ TEST_F(CameraPageTest, AFolderThatCannotTakeTheFileShowsNothingAndLeavesTheOldFi
         ASSERT_TRUE(dialog->Pick(kMode, 2));
         ASSERT_TRUE(dialog->Click(kGenerate));
         ASSERT_TRUE(dialog->Click(kDefault));
-        EXPECT_TRUE(host.Messages().empty());
+        ASSERT_EQ(host.Messages().size(), 2u);
+        for (const platform::HeadlessHost::Message& message : host.Messages()) {
+            EXPECT_EQ(message.kind, platform::MessageKind::Warning);
+            EXPECT_EQ(message.caption, "Warning");
+            EXPECT_EQ(message.text.rfind("menu.dat was not written: ", 0), 0u) << message.text;
+        }
+        host.ClearMessages();
     }
     EXPECT_EQ(FileBytes(fs::path(folder) / "menu.dat"), before);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2);
@@ -206,7 +233,7 @@ TEST_F(CameraPageTest, AFolderThatCannotTakeTheFileShowsNothingAndLeavesTheOldFi
 
 // A folder whose path leaves room for menu.dat but not for the temporary file beside it:
 // the write fails while the old file there stays readable. The page must neither report
-// that old file as generated nor replace the user's edits with it.
+// that old file as generated nor replace the user's edits with it, and says why.
 TEST_F(CameraPageTest, FailedWriteIsNotReportedThroughAnOlderFile)
 {
     constexpr std::size_t kPathMax = 4096;
@@ -228,9 +255,39 @@ TEST_F(CameraPageTest, FailedWriteIsNotReportedThroughAnOlderFile)
     Open(model::kTc460);
     ASSERT_TRUE(dialog->Pick(kMode, 1));
     ASSERT_TRUE(dialog->Click(kGenerate));
-    EXPECT_TRUE(host.Messages().empty());
+    ASSERT_EQ(host.Messages().size(), 1u);
+    EXPECT_EQ(host.Messages()[0].kind, platform::MessageKind::Warning);
+    EXPECT_EQ(host.Messages()[0].text.rfind("menu.dat was not written: ", 0), 0u) << host.Messages()[0].text;
     EXPECT_EQ(state.Menu.F2.CapMode, 1);
     EXPECT_EQ(FileBytes(deep / "menu.dat"), before);
+}
+
+// A card that takes only part of the file: the warning names the file and the reason,
+// and the earlier menu.dat stays whole.
+TEST_F(CameraPageTest, AWriteCutShortIsSaidWithItsReason)
+{
+    Open(model::kTc460);
+    ASSERT_TRUE(dialog->Click(kGenerate));
+    const std::vector<char> before = FileBytes(fs::path(folder) / "menu.dat");
+    host.ClearMessages();
+    ASSERT_TRUE(dialog->Pick(kMode, 2));
+    {
+        rlimit saved{};
+        ::getrlimit(RLIMIT_FSIZE, &saved);
+        rlimit limited = saved;
+        limited.rlim_cur = 10;
+        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        ::setrlimit(RLIMIT_FSIZE, &limited);
+        dialog->Click(kGenerate);
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previousHandler);
+    }
+    ASSERT_EQ(host.Messages().size(), 1u);
+    EXPECT_EQ(host.Messages()[0].kind, platform::MessageKind::Warning);
+    EXPECT_EQ(host.Messages()[0].text, std::string("menu.dat was not written: ") + std::strerror(EFBIG) +
+                                           ". The settings already on the card were not changed.");
+    EXPECT_EQ(FileBytes(fs::path(folder) / "menu.dat"), before);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
 }
 
 TEST_F(CameraPageTest, BrowseSetsTheFolderUnlessCancelled)
@@ -253,8 +310,10 @@ TEST_F(CameraPageTest, BrowseSetsTheFolderUnlessCancelled)
     EXPECT_EQ(state.SaveFolder, deep);
     EXPECT_EQ(dialog->Text(kSaveFolder), deep);
 
-    ASSERT_TRUE(dialog->TypeText(kSaveFolder, "/elsewhere"));
-    EXPECT_EQ(state.SaveFolder, deep);
+    // The folder box only shows the folder: typing there would be silently ignored.
+    EXPECT_FALSE(dialog->TypeText(kSaveFolder, "/elsewhere"));
+    EXPECT_TRUE(dialog->ControlState(kSaveFolder).readOnly);
+    EXPECT_EQ(dialog->Text(kSaveFolder), deep);
 }
 
 }  // namespace

@@ -38,6 +38,7 @@ void CameraPageTest::Preload(std::uint16_t modelCode)
 {
     LoadMenuDefaults(state.Menu, Family(modelCode), modelCode);
     state.MenuLoadedModels.insert(modelCode);
+    state.MenuByModel.erase(modelCode);
 }
 
 MenuStore CameraPageTest::ReadFile(std::uint16_t modelCode) const

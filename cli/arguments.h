@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/ui_language.h"
+
+// The command line, taken apart. `--lang` may stand anywhere; the other options after
+// their command.
+struct Arguments {
+    int language = kEnglish;
+    std::string command;  // empty: none given
+    bool help = false;
+    bool json = false;
+    bool showSecrets = false;
+    std::string model;  // empty: infer it
+    std::vector<std::string> paths;
+    std::string error;  // what is wrong with the arguments, in `language`; empty when nothing
+};
+
+Arguments ParseArguments(const std::vector<std::string>& arguments);

@@ -1,0 +1,199 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "pages/texts.h"
+
+// The command's own texts, in both languages; "{1}", "{2}", ... are filled in by Fill.
+namespace cli_texts {
+
+std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> values);
+
+// Value forms.
+inline constexpr TextPair kNotInList{"（不在列表中）", " (not in the list)"};
+inline constexpr TextPair kSecondsUnit{" 秒", " s"};
+inline constexpr TextPair kMinutesUnit{" 分钟", " min"};
+inline constexpr TextPair kEmpty{"（空）", "(empty)"};
+inline constexpr TextPair kNone{"无", "none"};
+inline constexpr TextPair kNotStored{"未保存", "not stored"};
+
+// Names of settings the pages show without one label of their own.
+inline constexpr TextPair kClock{"时间", "Clock"};
+inline constexpr TextPair kSerialCharacters{"序列号字符", "Serial Number characters"};
+inline constexpr TextPair kTimeLapseTime{"强制拍摄间隔", "Time Lapse interval"};
+inline constexpr TextPair kWrittenBy{"写入方式", "Written by"};
+inline constexpr TextPair kGeneratedAt{"生成时间", "Generated at"};
+
+// Reading a card's files.
+inline constexpr TextPair kFileMissing{"卡上没有此文件", "not on the card"};
+inline constexpr TextPair kFileNotAFile{"无法读取：同名的是文件夹或设备，不是文件",
+                                        "cannot be read: a folder or device has this name, not a file"};
+inline constexpr TextPair kFileNoPermission{"无法读取：没有读取权限。请检查卡上文件的权限",
+                                            "cannot be read: permission denied. Check the file's permissions on the card"};
+inline constexpr TextPair kFileUnreadable{"无法读取：{1}。存储卡可能已被取出或已损坏",
+                                          "could not be read: {1}. The card may have been removed or be damaged"};
+inline constexpr TextPair kFileWrongSize{"有 {1} 字节，任何相机的此文件都不是这个大小（应为 {2} 字节）；文件已损坏或不是设置文件",
+                                         "has {1} bytes, a size no camera's file has ({2} bytes); it is damaged or not a settings file"};
+inline constexpr TextPair kMenuOtherModel{"有 {1} 字节，而 {2} 的 menu.dat 有 {3} 字节；它属于其他型号",
+                                          "has {1} bytes, but a {2}'s menu.dat has {3}; it belongs to another model"};
+inline constexpr TextPair kSendFlagFitsNoModel{"结构标志 {1} 不属于任何相机型号；文件已损坏或不是设置文件",
+                                               "its layout flag {1} belongs to no camera model; it is damaged or not a settings file"};
+inline constexpr TextPair kSendModelHasNone{"{1} 没有无线设置，此文件不属于它",
+                                            "a {1} has no wireless settings, so this file does not belong to it"};
+inline constexpr TextPair kSendOtherModel{"有 {1} 字节、结构标志 {2}，而 {3} 的 CFG.BIN 有 {4} 字节、结构标志 {5}；它属于其他型号",
+                                          "has {1} bytes and layout flag {2}, but a {3}'s CFG.BIN has {4} bytes and flag {5}; it belongs to another model"};
+
+// show
+inline constexpr TextPair kCardLine{"存储卡：{1}", "Card: {1}"};
+inline constexpr TextPair kModelGiven{"型号：{1}（由 --model 指定）", "Model: {1} (given with --model)"};
+inline constexpr TextPair kModelInferred{"型号：{1}（由文件大小和结构标志推断）",
+                                         "Model: {1} (inferred from the file sizes and the layout flag)"};
+inline constexpr TextPair kModelAmbiguous{"型号：{1} 之一（文件无法区分；请用 --model 指定）。读数因型号而异的设置按型号分别列出",
+                                         "Model: one of {1} (the files do not tell which; give --model NAME). Settings that read differently by model are listed for each"};
+inline constexpr TextPair kModelUnknown{"型号：未知（没有可读取的设置文件）", "Model: unknown (no settings file could be read)"};
+inline constexpr TextPair kModelFilesDisagree{"型号：无法确定：menu.dat 属于 {1}，而 CFG.BIN 属于 {2}。这两个文件不是同一型号的",
+                                              "Model: unknown: menu.dat fits {1}, but CFG.BIN fits {2}. The two files are not from the same model"};
+inline constexpr TextPair kFileShown{"{1}（{2} 字节）：", "{1} ({2} bytes):"};
+inline constexpr TextPair kFileProblem{"{1}：{2}", "{1}: {2}"};
+
+// copy
+inline constexpr TextPair kSourceNothing{"{1} 中既没有 menu.dat 也没有 CFG.BIN，未复制任何文件。",
+                                         "{1} holds neither menu.dat nor CFG.BIN; nothing was copied."};
+inline constexpr TextPair kSourceProblem{"源卡 {1} 的 {2}：{3}。未复制任何文件。",
+                                         "The source card's {2} ({1}) {3}. Nothing was copied."};
+inline constexpr TextPair kSourceDisagree{"源卡 {1} 的 menu.dat 和 CFG.BIN 不属于同一型号（menu.dat：{2}；CFG.BIN：{3}）。未复制任何文件。",
+                                          "The source card {1} holds a menu.dat and a CFG.BIN of different models (menu.dat: {2}; CFG.BIN: {3}). Nothing was copied."};
+inline constexpr TextPair kCardCopied{"{1}：已写入并校验 {2}。", "{1}: {2} written and verified."};
+inline constexpr TextPair kCardLeftAlone{"{1} 保持原样（源卡上没有此文件）。", "{1} left as it was (the source card has none)."};
+inline constexpr TextPair kCardFailed{"{1}：失败：{2}", "{1}: FAILED: {2}"};
+inline constexpr TextPair kCardNoFolder{"文件夹不存在。请检查路径，或存储卡是否已插入并挂载。",
+                                        "the folder does not exist. Check the path, or whether the card is inserted and mounted."};
+inline constexpr TextPair kCardNotFolder{"这不是文件夹。", "this is not a folder."};
+inline constexpr TextPair kCardFileInTheWay{"卡上的 {1} {2}；未替换它。", "{1} on the card {2}; it was not replaced."};
+inline constexpr TextPair kCopyUnverified{"{1} 已写入，但读回的内容与源文件不同。存储卡可能有故障，请重新复制到此卡。",
+                                          "{1} was written but did not read back the same as the source. The card may be faulty; copy onto it again."};
+inline constexpr TextPair kRestored{"已将本卡上先前写入的文件恢复原样，卡上原有的设置未被改动。",
+                                    "The files already written to this card were put back as they were; the card's settings are unchanged."};
+inline constexpr TextPair kNotRestored{"无法恢复 {1}：{2}。此卡上的设置文件不属于同一次设置，请重新复制到此卡。",
+                                       "{1} could not be put back as it was: {2}. This card's settings files no longer belong together; copy onto it again."};
+inline constexpr TextPair kCopySummary{"已复制到 {1} 张卡（共 {2} 张），{3} 张失败。", "Copied onto {1} of {2} cards; {3} failed."};
+
+// diff
+inline constexpr TextPair kDiffHeader{"比较 A = {1} 和 B = {2}：", "Comparing A = {1} with B = {2}:"};
+inline constexpr TextPair kDiffOnlyIn{"{1}：只在 {2} 上", "{1}: only on {2}"};
+inline constexpr TextPair kDiffCannotCompare{"{1}：无法比较：{2}：{3}", "{1}: cannot be compared: {2}: {3}"};
+inline constexpr TextPair kDiffModels{"{1}：A 属于 {2}，B 属于 {3}", "{1}: A fits {2}; B fits {3}"};
+inline constexpr TextPair kDiffChange{"  {1}：{2} -> {3}", "  {1}: {2} -> {3}"};
+inline constexpr TextPair kDiffSecret{"  {1}：不同（已隐藏；用 --show-secrets 显示）", "  {1}: differs (hidden; --show-secrets shows it)"};
+inline constexpr TextPair kDiffMissingSetting{"（无此设置）", "(no such setting)"};
+inline constexpr TextPair kDiffOnlyReserved{"{1}：设置都相同；文件中不属于任何设置的 {2} 个字节不同",
+                                            "{1}: no setting differs; {2} bytes that hold no setting differ"};
+inline constexpr TextPair kDiffCount{"{1} 项设置不同。", "{1} settings differ."};
+inline constexpr TextPair kDiffSame{"两张卡的设置相同。", "The cards' settings are the same."};
+
+// Arguments.
+inline constexpr TextPair kUnknownCommand{"未知命令“{1}”。", "Unknown command \"{1}\"."};
+inline constexpr TextPair kUnknownOption{"未知选项“{1}”。", "Unknown option \"{1}\"."};
+inline constexpr TextPair kOptionNeedsValue{"选项 {1} 需要一个值。", "The option {1} needs a value."};
+inline constexpr TextPair kUnknownLanguage{"未知语言“{1}”；可用 en 或 zh。", "Unknown language \"{1}\"; use en or zh."};
+inline constexpr TextPair kUnknownModel{"未知型号“{1}”。已知型号：{2}", "Unknown model \"{1}\". Known models: {2}"};
+inline constexpr TextPair kWrongPathCount{"{1} 需要 {2}。", "{1} needs {2}."};
+inline constexpr TextPair kSeeHelp{"用 trailcam-cli --help 查看用法。", "See trailcam-cli --help."};
+
+// Help.
+inline constexpr TextPair kHelp{
+    "用法：trailcam-cli [--lang en|zh] 命令 [选项] 文件夹...\n"
+    "\n"
+    "查看、复制和比较相机存储卡上的设置文件 menu.dat 和 CFG.BIN。\n"
+    "\n"
+    "命令：\n"
+    "  show [--model 型号] [--json] [--show-secrets] 卡文件夹\n"
+    "                 按设置页面上的名称和显示值列出卡上的全部设置\n"
+    "  copy 源文件夹 卡文件夹...\n"
+    "                 把一张已设置好的卡的设置文件复制到其他卡上\n"
+    "  diff [--model 型号] [--show-secrets] 文件夹A 文件夹B\n"
+    "                 列出两张卡上不同的设置\n"
+    "\n"
+    "选项：\n"
+    "  --lang en|zh   输出语言：英语（默认）或中文\n"
+    "  --help         显示帮助；放在命令后显示该命令的帮助\n"
+    "\n"
+    "退出码：0 成功，1 有卡或文件失败（diff：有不同），2 用法错误。\n",
+    "Usage: trailcam-cli [--lang en|zh] COMMAND [OPTIONS] DIR...\n"
+    "\n"
+    "Show, copy and compare the settings files menu.dat and CFG.BIN of trail camera cards.\n"
+    "\n"
+    "Commands:\n"
+    "  show [--model NAME] [--json] [--show-secrets] CARD_DIR\n"
+    "                 list every setting of a card by its on-screen name and shown value\n"
+    "  copy SOURCE_DIR CARD_DIR...\n"
+    "                 copy the settings files of one prepared card onto other cards\n"
+    "  diff [--model NAME] [--show-secrets] DIR_A DIR_B\n"
+    "                 list the settings in which two cards differ\n"
+    "\n"
+    "Options:\n"
+    "  --lang en|zh   language of the output: English (default) or Chinese\n"
+    "  --help         this help; after a command, that command's help\n"
+    "\n"
+    "Exit status: 0 success, 1 a card or file failed (diff: the cards differ), 2 wrong usage.\n"};
+
+inline constexpr TextPair kShowHelp{
+    "用法：trailcam-cli show [--model 型号] [--json] [--show-secrets] 卡文件夹\n"
+    "\n"
+    "读取卡文件夹中的 menu.dat 和 CFG.BIN，按设置页面上的名称和显示值列出每项设置。\n"
+    "\n"
+    "  --model 型号     按此型号解读文件（例如 TC-580-4G）。不指定时由文件大小和\n"
+    "                   CFG.BIN 的结构标志推断，并说明无法推断的部分\n"
+    "  --json           输出稳定的 JSON，供脚本使用（格式见 README）\n"
+    "  --show-secrets   显示密码；默认以 ******** 代替\n"
+    "\n"
+    "无法读取的文件会说明原因，另一个文件照常显示。\n"
+    "退出码：0 所有存在的文件都已显示，1 有文件无法读取或卡上没有设置文件。\n",
+    "Usage: trailcam-cli show [--model NAME] [--json] [--show-secrets] CARD_DIR\n"
+    "\n"
+    "Reads menu.dat and CFG.BIN in CARD_DIR and lists every setting by the name and value\n"
+    "the setup pages show.\n"
+    "\n"
+    "  --model NAME     read the files as this model's (for example TC-580-4G). Without it the\n"
+    "                   model is inferred from the file sizes and CFG.BIN's layout flag, and\n"
+    "                   what could not be inferred is said\n"
+    "  --json           stable JSON output for scripts (described in the README)\n"
+    "  --show-secrets   show passwords; by default they read ********\n"
+    "\n"
+    "A file that cannot be read is reported with the reason; the other file is still shown.\n"
+    "Exit status: 0 every file present was shown, 1 a file could not be read or the card has none.\n"};
+
+inline constexpr TextPair kCopyHelp{
+    "用法：trailcam-cli copy 源文件夹 卡文件夹...\n"
+    "\n"
+    "把源文件夹中的 menu.dat 和 CFG.BIN（有哪个复制哪个）复制到每个卡文件夹。每个文件先写入\n"
+    "同一文件夹中的临时文件，完整后才替换旧文件，然后读回校验。每张卡输出一行结果；\n"
+    "一张卡失败时，该卡上已写入的文件会恢复原样，其他卡照常复制。\n"
+    "退出码：0 全部成功，1 有卡失败或源文件无法使用。\n",
+    "Usage: trailcam-cli copy SOURCE_DIR CARD_DIR...\n"
+    "\n"
+    "Copies menu.dat and CFG.BIN (whichever SOURCE_DIR holds) onto every CARD_DIR. Each file\n"
+    "goes to a temporary file in the same folder that replaces the old one only once it is\n"
+    "complete, and is then read back to verify it. One line per card says what happened; when\n"
+    "a card fails, the files already written to it are put back as they were, and the other\n"
+    "cards are still copied.\n"
+    "Exit status: 0 every card succeeded, 1 a card failed or the source could not be used.\n"};
+
+inline constexpr TextPair kDiffHelp{
+    "用法：trailcam-cli diff [--model 型号] [--show-secrets] 文件夹A 文件夹B\n"
+    "\n"
+    "按名称列出两张卡的 menu.dat 和 CFG.BIN 中不同的设置，格式为“名称：A 的值 -> B 的值”。\n"
+    "  --model 型号     按此型号解读两张卡的文件\n"
+    "  --show-secrets   显示不同的密码；默认只说明密码不同\n"
+    "退出码：0 相同，1 有不同，2 文件无法读取或用法错误。\n",
+    "Usage: trailcam-cli diff [--model NAME] [--show-secrets] DIR_A DIR_B\n"
+    "\n"
+    "Lists by name the settings in which the menu.dat and CFG.BIN of two cards differ, as\n"
+    "\"name: value on A -> value on B\".\n"
+    "  --model NAME     read both cards' files as this model's\n"
+    "  --show-secrets   show passwords that differ; by default only that they differ\n"
+    "Exit status: 0 the same, 1 they differ, 2 a file could not be read or wrong usage.\n"};
+
+}  // namespace cli_texts

@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/navigation.h"
+#include "core/app_state.h"
+#include "core/fixed_text.h"
+#include "platform/qt/qt_dialog.h"
+#include "platform/qt/qt_host.h"
+#include "resources/templates/gps_mailbox_template.h"
+#include "resources/templates/main_page_template.h"
+#include "resources/templates/wireless_page_template.h"
+
+namespace {
+
+constexpr int kNanoAWifiSlot = 2;
+constexpr int kTc580_4gSlot = 6;
+
+using Step = std::function<void(QDialog&, platform::Dialog&)>;
+
+void Pick(QDialog& window, int id, int index)
+{
+    auto* list = window.findChild<QComboBox*>(QString::number(id));
+    ASSERT_NE(list, nullptr) << id;
+    list->setCurrentIndex(index);
+    emit list->activated(index);
+}
+
+void Click(QDialog& window, int id)
+{
+    auto* button = window.findChild<QAbstractButton*>(QString::number(id));
+    ASSERT_NE(button, nullptr) << id;
+    button->click();
+}
+
+void Type(QDialog& window, int id, const char* text)
+{
+    auto* edit = window.findChild<QLineEdit*>(QString::number(id));
+    ASSERT_NE(edit, nullptr) << id;
+    edit->setText(QString::fromUtf8(text));
+}
+
+void SaveScreenshot(QDialog& window, const char* name)
+{
+    QDir().mkpath(TRAILCAM_SCREENSHOT_DIR);
+    EXPECT_TRUE(window.grab().save(QString(TRAILCAM_SCREENSHOT_DIR) + "/" + name));
+}
+
+bool IsEnded(QDialog& window) { return static_cast<platform::qt::QtDialog&>(window).HasEnded(); }
+
+// Every visible field has a name a screen reader announces, and a drop-down that stands
+// under or beside a label is that label's buddy.
+void ExpectFieldsNamed(QDialog& window, const platform::DialogTemplate& pageTemplate)
+{
+    using platform::ControlKind;
+    for (const platform::ControlTemplate& control : pageTemplate.controls) {
+        const auto* widget = window.findChild<QWidget*>(QString::number(control.id));
+        ASSERT_NE(widget, nullptr) << control.id;
+        if (widget->isHidden() || (control.kind != ControlKind::Edit && control.kind != ControlKind::DropDown)) continue;
+        EXPECT_FALSE(widget->accessibleName().isEmpty()) << control.id;
+    }
+}
+
+QWidget* BuddyOf(QDialog& window, int labelId)
+{
+    return window.findChild<QLabel*>(QString::number(labelId))->buddy();
+}
+
+// Main page → Wireless Setup on TC-580-4G → GPS page → OK → Next Page, then the page in
+// Chinese and the Wi-Fi model's page in both languages, on the offscreen platform.
+class WirelessWalkTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        previousDirectory = std::filesystem::current_path();
+        std::filesystem::current_path(folder.path().toStdString());
+        messageWatcher.setInterval(20);
+        QObject::connect(&messageWatcher, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                messages.push_back(box->text().toStdString());
+                box->accept();
+            }
+        });
+        messageWatcher.start();
+    }
+    void TearDown() override { std::filesystem::current_path(previousDirectory); }
+
+    QTemporaryDir folder;
+    std::filesystem::path previousDirectory;
+    QTimer messageWatcher;
+    std::vector<std::string> messages;
+    AppState state;
+    platform::qt::QtHost host;
+};
+
+TEST_F(WirelessWalkTest, MainPageToWirelessPageToGpsPageAndOn)
+{
+    using namespace wireless_page;
+    const auto mainPage = [](Step step) {
+        return [step](QDialog& window, platform::Dialog& dialog) {
+            ASSERT_EQ(dialog.TemplateId(), main_page::kTemplateId);
+            step(window, dialog);
+        };
+    };
+    const auto openWireless = [](int slot, int language) {
+        return [=](QDialog& window, platform::Dialog&) {
+            Pick(window, main_page::kLanguageList, language);
+            Pick(window, main_page::kGroup2ModelList, slot);
+            Click(window, main_page::kWirelessSetupButton);
+        };
+    };
+    const auto lookAndClose = [](const char* screenshot) {
+        return [=](QDialog& window, platform::Dialog& dialog) {
+            ASSERT_EQ(dialog.TemplateId(), kTemplateId);
+            ExpectFieldsNamed(window, Template());
+            SaveScreenshot(window, screenshot);
+            window.close();
+            EXPECT_TRUE(IsEnded(window));
+        };
+    };
+    const auto gpsPage = [this](const char* screenshot) {
+        return [=, this](QDialog& window, platform::Dialog& dialog) {
+            ASSERT_EQ(dialog.TemplateId(), gps_mailbox_page::kTemplateId);
+            EXPECT_TRUE(state.GpsMailboxPageOpen);
+            ExpectFieldsNamed(window, gps_mailbox_page::Template());
+            Type(window, gps_mailbox_page::kServer, "smtp.example.org");
+            Type(window, gps_mailbox_page::kPort, "465");
+            Type(window, gps_mailbox_page::kAddress, "gps@example.org");
+            Type(window, gps_mailbox_page::kPassword, "secret");
+            Type(window, gps_mailbox_page::kInboxAddress, "farmer@example.org");
+            SaveScreenshot(window, screenshot);
+            Click(window, gps_mailbox_page::kOk);
+            EXPECT_TRUE(IsEnded(window));
+        };
+    };
+
+    std::deque<Step> steps{
+        mainPage(openWireless(kTc580_4gSlot, 1)),
+        [&](QDialog& window, platform::Dialog& dialog) {
+            ASSERT_EQ(dialog.TemplateId(), kTemplateId);
+            EXPECT_EQ(dialog.Caption(), "Wireless Parameter Settings");
+            ExpectFieldsNamed(window, Template());
+            EXPECT_EQ(BuddyOf(window, kCountryLabel), window.findChild<QWidget*>(QString::number(kCountry)));
+            EXPECT_EQ(BuddyOf(window, kOutboxServerLabel), window.findChild<QWidget*>(QString::number(kOutboxServer)));
+            SaveScreenshot(window, "wireless_tc580_4g_en.png");
+            // Neither Enter nor Escape ends the page; only Next Page and the close box do.
+            auto* server = window.findChild<QLineEdit*>(QString::number(kOutboxServer));
+            server->setFocus();
+            QTest::keyClick(server, Qt::Key_Return);
+            QTest::keyClick(&window, Qt::Key_Escape);
+            EXPECT_FALSE(IsEnded(window));
+            EXPECT_TRUE(messages.empty());
+            Click(window, kGpsMailbox);  // the GPS page runs over this one until its OK
+            EXPECT_FALSE(state.GpsMailboxPageOpen);
+            Type(window, kOutboxServer, "smtp.example.org");
+            Type(window, kOutboxPort, "25");
+            Type(window, kOutboxAddress, "camera@example.org");
+            Type(window, kOutboxPassword, "secret");
+            Click(window, kNextPage);  // the ticked box shows the GPS page once more
+            EXPECT_TRUE(IsEnded(window));
+        },
+        gpsPage("gps_mailbox_en.png"),
+        gpsPage("gps_mailbox_en_again.png"),
+        mainPage(openWireless(kTc580_4gSlot, 0)),
+        lookAndClose("wireless_tc580_4g_zh.png"),
+        mainPage(openWireless(kNanoAWifiSlot, 0)),
+        lookAndClose("wireless_wifi_zh.png"),
+        mainPage(openWireless(kNanoAWifiSlot, 1)),
+        lookAndClose("wireless_wifi_en.png"),
+        mainPage([](QDialog& window, platform::Dialog&) { window.close(); }),
+    };
+    host.onShown = [&](QDialog& window, platform::Dialog& dialog) {
+        ASSERT_FALSE(steps.empty()) << "a page opened after the walk ended";
+        Step step = std::move(steps.front());
+        steps.pop_front();
+        step(window, dialog);
+    };
+
+    EXPECT_EQ(RunNavigation(state, host), 0);
+    EXPECT_TRUE(steps.empty());
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    EXPECT_EQ(FieldText(state.sGpsMail.szGpsAddr), "farmer@example.org");
+    EXPECT_EQ(state.sGpsMail.iPort, 465);
+    EXPECT_EQ(FieldText(state.SendSettingsShadow.sSmtpSet.szAddr), "camera@example.org");
+}
+
+}  // namespace

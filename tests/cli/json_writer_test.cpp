@@ -1,0 +1,27 @@
+#include "cli/json_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+TEST(JsonString, EscapesAndKeepsTheOutputValidUtf8)
+{
+    const struct {
+        std::string text;
+        std::string json;
+    } cases[] = {
+        {"plain", "\"plain\""},
+        {"say \"hi\"\\", "\"say \\\"hi\\\"\\\\\""},
+        {"line\nbreak\ttab\x01", "\"line\\nbreak\\ttab\\u0001\""},
+        {"相机 E 120°", "\"相机 E 120°\""},
+        // A field of a damaged or foreign file: GBK bytes, a cut sequence, an overlong form.
+        {"\xC9\xE3", "\"\xEF\xBF\xBD\xEF\xBF\xBD\""},
+        {"ab\xE7\x9B", "\"ab\xEF\xBF\xBD\xEF\xBF\xBD\""},
+        {"\xC0\xAF", "\"\xEF\xBF\xBD\xEF\xBF\xBD\""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(JsonString(c.text), c.json) << c.text;
+}
+
+}  // namespace
