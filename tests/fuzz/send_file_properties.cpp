@@ -63,7 +63,9 @@ std::string CheckRead(AppState& state, std::span<const std::uint8_t> file)
     const bool extended = catalogue::IsExtendedRecordModel(state.ModelCode);
     const std::size_t recordSize = extended ? sizeof(SendSettings580) : sizeof(SendSettings);
 
-    const bool accepted = ReadSendSettingsFile(state, false, {});
+    // With a trace sink, so that the dump of whatever the file holds runs too.
+    std::size_t traced = 0;
+    const bool accepted = ReadSendSettingsFile(state, false, [&traced](std::string_view line) { traced += line.size(); });
 
     if (file.size() != recordSize) {
         if (accepted) return "a file of the wrong size was read";
