@@ -217,12 +217,10 @@ WriteResult WriteMenuFile(MenuStore& store, const MenuFileContext& context)
     }
     Trace(trace, "Open file - \"%s\" success!\n", path.c_str());
     for (const std::string& line : stampLines) Trace(trace, "%s", line.c_str());
-    if (!result.Ok()) {
-        Trace(trace, "Write file - \"%s\" err!\n", path.c_str());
-        TraceSeparator(trace);
-        return result;
-    }
-    store = written;
+    // A file that replaced the old one but may not have reached the card yet still
+    // holds this record; the caller warns about it.
+    if (result.Replaced()) store = written;
+    if (!result.Ok()) Trace(trace, "Write file - \"%s\" err!\n", path.c_str());
     TraceSeparator(trace);
     return result;
 }

@@ -342,7 +342,6 @@ TEST(WriteMenuFile, WritesThroughALinkToTheFileItNames)
 
 TEST(WriteMenuFile, LeavesAWriteProtectedFileAlone)
 {
-    if (::geteuid() == 0) GTEST_SKIP() << "root may write any file, protected or not";
     const TemporaryFolder folder;
     WriteRawFile(folder.MenuFile(), Bytes(44, 7));
     fs::permissions(folder.MenuFile(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);

@@ -510,17 +510,17 @@ TEST(WriteSendSettingsFile, LeavesADirectoryNamedLikeTheFileAlone)
     EXPECT_EQ(ReadRawFile(folder.SendFile() + "/inside"), Bytes(4, 7));
 }
 
-TEST(WriteSendSettingsFile, ReplacesAPipeNamedLikeTheFileWithoutWaiting)
+TEST(WriteSendSettingsFile, LeavesAPipeNamedLikeTheFileAloneWithoutWaiting)
 {
     const TemporaryFolder folder;
     ASSERT_EQ(::mkfifo(folder.SendFile().c_str(), 0644), 0);
     AppState state = StateFor(kTc460_4g, folder.Path());
     LoadSendDefaults(state, {});
 
-    ASSERT_TRUE(WriteSendSettingsFile(state, {}));
+    EXPECT_EQ(WriteSendSettingsFile(state, {}).failure, WriteFailure::NotARegularFile);
 
-    EXPECT_TRUE(fs::is_regular_file(folder.SendFile()));
-    EXPECT_TRUE(ReadSendSettingsFile(state, false, {}));
+    EXPECT_TRUE(fs::is_fifo(folder.SendFile()));
+    EXPECT_EQ(folder.Entries(), std::set<std::string>{"CFG.BIN"});
 }
 
 TEST(WriteSendSettingsFile, WritesThroughALinkToTheFileItNames)
@@ -542,7 +542,6 @@ TEST(WriteSendSettingsFile, WritesThroughALinkToTheFileItNames)
 
 TEST(WriteSendSettingsFile, RefusesAWriteProtectedFile)
 {
-    if (::geteuid() == 0) GTEST_SKIP() << "root may write any file, protected or not";
     const TemporaryFolder folder;
     const Bytes earlier = Scrambled(SampleImage(kBaseSize, 22).bytes());
     WriteRawFile(folder.SendFile(), earlier);
