@@ -3,7 +3,7 @@
 #include <string>
 
 #include "pages/checks.h"
-#include "pages/camera/camera_trace.h"
+#include "pages/host_trace.h"
 #include "resources/templates/camera_page_template.h"
 
 using namespace camera_page;
@@ -43,7 +43,7 @@ void CheckCoordinateEdit(platform::Dialog& dialog, platform::Host& host, int id,
     if (id == axis->degrees) {
         const long minutes = NumberIn(dialog, axis->minutes);
         const long seconds = NumberIn(dialog, axis->seconds);
-        TraceFormat(host, "iMin = %ld, uwMaxVal = %ld\n", minutes, seconds);
+        TraceLine(HostTrace(host), "iMin = %ld, uwMaxVal = %ld\n", minutes, seconds);
         maximum = minutes > 0 || seconds > 0 ? axis->maxDegrees - 1 : axis->maxDegrees;
     } else {
         maximum = NumberIn(dialog, axis->degrees) == axis->maxDegrees ? 0 : kLastMinute;

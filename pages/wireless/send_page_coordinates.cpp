@@ -1,6 +1,6 @@
 #include "pages/wireless/send_page_coordinates.h"
 
-#include "core/send_trace.h"
+#include "pages/host_trace.h"
 #include "pages/checks.h"
 #include "resources/templates/send_page_template.h"
 
@@ -41,7 +41,7 @@ void CheckSendPageCoordinate(platform::Dialog& dialog, platform::Host& host, int
     if (id == axis->degrees) {
         const long minutes = NumberIn(dialog, axis->minutes);
         const long seconds = NumberIn(dialog, axis->seconds);
-        TraceSendLine([&host](std::string_view line) { host.Trace(line); }, "iMin = %ld, uwMaxVal = %ld\n", minutes,
+        TraceLine(HostTrace(host), "iMin = %ld, uwMaxVal = %ld\n", minutes,
                       seconds);
         maximum = minutes == 0 && seconds == 0 ? axis->maxDegrees : axis->maxDegrees - 1;
     } else {
