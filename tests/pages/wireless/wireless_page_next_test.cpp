@@ -258,3 +258,27 @@ TEST_F(WirelessPageTest, OffClearsWhatItDoesNotUseAndFactoryTestStaysOff)
 }
 
 }  // namespace
+
+// Typed network parameters survive a Next Page under Off: the parameter option opens on
+// Manual Input, so no preset is copied over them.
+TEST_F(WirelessPageTest, OffKeepsTypedNetworkParameters)
+{
+    struct Case {
+        const char* name;
+        int slot;
+    };
+    for (const Case& c : {Case{"cellular, manual input", kTc460_4g}, Case{"Wi-Fi", kNanoAWifi}}) {
+        SendSettings record = DefaultRecord(c.slot);
+        record.bySendBy = send_by::kOff;
+        record.byOperatorCountry = kManualOperatorCountry;
+        SetFieldText(record.sSmtpSet.szWLNetApN, "farm.apn");
+        SetFieldText(record.sSmtpSet.szWLNetAccount, "barn");
+        SetFieldText(record.sSmtpSet.szWLNetPassword, "hay");
+        OpenWith(c.slot, record);
+        EXPECT_EQ(dialog->SelectedEntry(kParameterOption), 1) << c.name;
+        EXPECT_EQ(NextPage(), "") << c.name;
+        EXPECT_EQ(FieldText(state.sSendSet.sSmtpSet.szWLNetApN), "farm.apn") << c.name;
+        EXPECT_EQ(FieldText(state.sSendSet.sSmtpSet.szWLNetAccount), "barn") << c.name;
+        EXPECT_EQ(FieldText(state.sSendSet.sSmtpSet.szWLNetPassword), "hay") << c.name;
+    }
+}
