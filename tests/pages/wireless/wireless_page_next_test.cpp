@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "core/fixed_text.h"
@@ -281,4 +283,19 @@ TEST_F(WirelessPageTest, OffKeepsTypedNetworkParameters)
         EXPECT_EQ(FieldText(state.sSendSet.sSmtpSet.szWLNetAccount), "barn") << c.name;
         EXPECT_EQ(FieldText(state.sSendSet.sSmtpSet.szWLNetPassword), "hay") << c.name;
     }
+}
+
+// A file may fill a text field to its last byte; the trace reads it only that far.
+TEST_F(WirelessPageTest, NextPageTraceReadsTheOutboxServerOnlyToItsWidth)
+{
+    SendSettings record = DefaultRecord(kTc460_4g);
+    record.bySendBy = send_by::kFtp;
+    std::memset(record.sSmtpSet.szServer, 'S', sizeof record.sSmtpSet.szServer);
+    SetFieldText(record.sSmtpSet.szAddr, "camera@example.org");
+    OpenWith(kTc460_4g, record);
+    host.ClearTrace();
+    EXPECT_EQ(NextPage(), "");
+    const std::string expected =
+        ":: NEXT_PAGE, FTP Server=" + std::string(sizeof record.sSmtpSet.szServer, 'S') + ", FTP Port=21\n";
+    EXPECT_NE(std::find(host.TraceLines().begin(), host.TraceLines().end(), expected), host.TraceLines().end());
 }
