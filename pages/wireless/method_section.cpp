@@ -103,14 +103,14 @@ void RefreshFtpOrCloud(platform::Dialog& dialog, WirelessPageContext& context)
 }
 
 // The MMS group is always there; the FTP / cloud group appears with the first method that
-// uses it and then stays, in the layout of AppState::eFtpEditUse.
+// uses it and then stays, whole, in the layout of AppState::eFtpEditUse.
 void ApplyVisibility(platform::Dialog& dialog, const WirelessPageContext& context)
 {
     for (int id : {kMmsGroup, kMmsUrlLabel, kMmsApnKind, kMmsGatewayLabel, kMmsPortLabel, kMmsAccountLabel,
                    kMmsPasswordLabel})
         dialog.Show(id, true);
     ShowAll(dialog, kMmsFields, true);
-    if (context.state.sSendSet.bySendBy == send_by::kOff) return;
+    if (context.state.sSendSet.bySendBy == send_by::kOff && !dialog.IsShown(kFtpGroup)) return;
     ShowAll(dialog, kFtpGroupFrame, true);
     ShowAll(dialog, kFtpOnly, context.state.eFtpEditUse == kFtpLayout);
 }

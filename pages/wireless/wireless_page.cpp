@@ -1,8 +1,10 @@
 #include "pages/wireless/wireless_page.h"
 
 #include <array>
+#include <string_view>
 
 #include "core/catalogue.h"
+#include "core/fixed_text.h"
 #include "core/send_file.h"
 #include "pages/message_box.h"
 #include "pages/wireless/gps_mailbox_page.h"
@@ -185,8 +187,9 @@ void WirelessPage::OnNextPage(platform::Dialog& dialog)
     const SendSettings& record = state_.sSendSet;
     TraceLine(HostTrace(host_), ":: NEXT_PAGE, OperatorCountry=%d, uwMaxSendImgNum=%d\n", record.byOperatorCountry,
                   record.uwMaxSendImgNum);
-    TraceLine(HostTrace(host_), ":: NEXT_PAGE, FTP Server=%s, FTP Port=%d\n", record.sSmtpSet.szServer,
-                  record.sFtpSet.iPort);
+    const std::string_view outboxServer = FieldText(record.sSmtpSet.szServer);
+    TraceLine(HostTrace(host_), ":: NEXT_PAGE, FTP Server=%.*s, FTP Port=%d\n", static_cast<int>(outboxServer.size()),
+              outboxServer.data(), record.sFtpSet.iPort);
     if (const TextPair* refusal = FirstWirelessRefusal(context_)) {
         ShowWarning(host_, dialog, *refusal, state_.UiLanguage);
         return;

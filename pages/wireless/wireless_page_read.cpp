@@ -1,6 +1,7 @@
 #include "pages/wireless/wireless_page_read.h"
 
 #include <optional>
+#include <string_view>
 
 #include "core/fixed_text.h"
 #include "pages/checks.h"
@@ -58,7 +59,8 @@ void ReadOutboxFields(const platform::Dialog& dialog, WirelessPageContext& conte
 {
     SmtpSettings& smtp = context.state.sSendSet.sSmtpSet;
     SetFieldText(smtp.szServer, dialog.Text(kOutboxServer));
-    TraceLine(HostTrace(context.host), "** szServer:%s\n", smtp.szServer);
+    const std::string_view server = FieldText(smtp.szServer);
+    TraceLine(HostTrace(context.host), "** szServer:%.*s\n", static_cast<int>(server.size()), server.data());
     if (const auto port = ReadPort(dialog, kOutboxPort, kPortDigits)) smtp.iPort = *port;
     SetFieldText(smtp.szAddr, dialog.Text(kOutboxAddress));
     SetFieldText(smtp.szUserName, dialog.Text(kOutboxAccount));

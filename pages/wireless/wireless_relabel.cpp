@@ -49,7 +49,12 @@ void AppUiStringSet_WinWirelessParamSet(platform::Dialog& dialog, WirelessPageCo
     dialog.Show(kFactoryTestLabel, false);
 
     dialog.SetText(kParameterOptionLabel, wireless_texts::kParameterOptionLabel.In(language));
-    const int optionPosition = relabel ? dialog.SelectedEntry(kParameterOption) : 0;
+    // Opens on the record's choice: under Off nothing else selects it, and Next Page would
+    // copy a preset over typed parameters (or a Wi-Fi name) that the option hid.
+    constexpr int kSelectOperator = 0;
+    constexpr int kManualInput = 1;
+    const int optionPosition =
+        relabel ? dialog.SelectedEntry(kParameterOption) : (context.IsManual() ? kManualInput : kSelectOperator);
     dialog.ClearEntries(kParameterOption);
     for (int entry : {0, 1})
         dialog.AddEntry(kParameterOption, operator_names::ParameterOptionEntry(entry, context.camWirelessFunc).In(language));

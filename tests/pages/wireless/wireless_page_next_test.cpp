@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "core/fixed_text.h"
@@ -258,3 +260,42 @@ TEST_F(WirelessPageTest, OffClearsWhatItDoesNotUseAndFactoryTestStaysOff)
 }
 
 }  // namespace
+
+// Typed network parameters survive a Next Page under Off: the parameter option opens on
+// Manual Input, so no preset is copied over them.
+TEST_F(WirelessPageTest, OffKeepsTypedNetworkParameters)
+{
+    struct Case {
+        const char* name;
+        int slot;
+    };
+    for (const Case& c : {Case{"cellular, manual input", kTc460_4g}, Case{"Wi-Fi", kNanoAWifi}}) {
+        SendSettings record = DefaultRecord(c.slot);
+        record.bySendBy = send_by::kOff;
+        record.byOperatorCountry = kManualOperatorCountry;
+        SetFieldText(record.sSmtpSet.szWLNetApN, "farm.apn");
+        SetFieldText(record.sSmtpSet.szWLNetAccount, "barn");
+        SetFieldText(record.sSmtpSet.szWLNetPassword, "hay");
+        OpenWith(c.slot, record);
+        EXPECT_EQ(dialog->SelectedEntry(kParameterOption), 1) << c.name;
+        EXPECT_EQ(NextPage(), "") << c.name;
+        EXPECT_EQ(FieldText(state.sSendSet.sSmtpSet.szWLNetApN), "farm.apn") << c.name;
+        EXPECT_EQ(FieldText(state.sSendSet.sSmtpSet.szWLNetAccount), "barn") << c.name;
+        EXPECT_EQ(FieldText(state.sSendSet.sSmtpSet.szWLNetPassword), "hay") << c.name;
+    }
+}
+
+// A file may fill a text field to its last byte; the trace reads it only that far.
+TEST_F(WirelessPageTest, NextPageTraceReadsTheOutboxServerOnlyToItsWidth)
+{
+    SendSettings record = DefaultRecord(kTc460_4g);
+    record.bySendBy = send_by::kFtp;
+    std::memset(record.sSmtpSet.szServer, 'S', sizeof record.sSmtpSet.szServer);
+    SetFieldText(record.sSmtpSet.szAddr, "camera@example.org");
+    OpenWith(kTc460_4g, record);
+    host.ClearTrace();
+    EXPECT_EQ(NextPage(), "");
+    const std::string expected =
+        ":: NEXT_PAGE, FTP Server=" + std::string(sizeof record.sSmtpSet.szServer, 'S') + ", FTP Port=21\n";
+    EXPECT_NE(std::find(host.TraceLines().begin(), host.TraceLines().end(), expected), host.TraceLines().end());
+}

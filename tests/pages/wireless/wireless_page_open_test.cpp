@@ -193,4 +193,19 @@ TEST_F(WirelessPageTest, FtpGroupIsHiddenUnderOffUntilAnotherMethodShowedIt)
     EXPECT_FALSE(dialog->IsEnabled(kFtpServer));
 }
 
+// Off after FTP keeps the group whole in its FTP layout: no password label without its
+// field, no directory list without its group.
+TEST_F(WirelessPageTest, OffAfterFtpKeepsTheWholeFtpLayout)
+{
+    SendSettings record = DefaultRecord(kTc460_4g);
+    record.bySendBy = send_by::kFtp;
+    OpenWith(kTc460_4g, record);
+    ASSERT_TRUE(dialog->Pick(kSendMethod, 0));
+    for (int id : {kFtpGroup, kFtpPasswordLabel, kFtpDirGroup}) EXPECT_TRUE(dialog->IsShown(id)) << id;
+    for (int id : {kFtpServer, kFtpPassword, kFtpDirType, kFtpDir}) {
+        EXPECT_TRUE(dialog->IsShown(id)) << id;
+        EXPECT_FALSE(dialog->IsEnabled(id)) << id;
+    }
+}
+
 }  // namespace
