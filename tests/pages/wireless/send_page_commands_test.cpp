@@ -151,6 +151,24 @@ TEST_F(SendPageTest, PreviousPageHandsEverythingOverAndComesBackWithIt)
     EXPECT_EQ(dialog->Text(kRemoteEmail), "remote@example.org");
 }
 
+// The phone fields cannot be edited on any method that reaches this page, so a number
+// longer than the fields take by typing must go back as the record held it.
+TEST_F(SendPageTest, StoredPhoneRecipientsGoBackWhole)
+{
+    const std::string longNumber = "+861380000111122223333";
+    Prepare(model::kTc5904G);
+    SetFieldText(state.sSendSet.szRecp[1], longNumber);
+    state.sSendSet.uwRecpLen[1] = static_cast<std::uint16_t>(longNumber.size());
+    Open();
+    ASSERT_TRUE(dialog->Click(kGenerate));
+    ASSERT_EQ(MessageTexts().back(), "Generate Success!");
+    EXPECT_EQ(FieldText(state.sSendSet.szRecp[1]), longNumber);
+    EXPECT_EQ(state.sSendSet.uwRecpLen[1], longNumber.size());
+    ASSERT_TRUE(dialog->Click(kPreviousPage));
+    EXPECT_EQ(FieldText(state.SendSettingsShadow.szRecp[1]), longNumber);
+    EXPECT_EQ(state.SendSettingsShadow.uwRecpLen[1], longNumber.size());
+}
+
 TEST_F(SendPageTest, PreviousPageStoresRemoteOffFromTheListAlone)
 {
     // TC-580-4G: a stored 0 shows Remote Off and goes back as 25.
