@@ -71,8 +71,9 @@ TEST_F(SendPageTest, BrowseSetsTheSaveFolderUnlessCancelled)
     host.QueueFolderAnswer(std::nullopt);
     ASSERT_TRUE(dialog->Click(kBrowse));
     EXPECT_EQ(state.SaveFolder, "/media/card");
-    // Typing in the folder box changes nothing.
-    ASSERT_TRUE(dialog->TypeText(kSaveFolder, "/elsewhere"));
+    // The folder box takes no typing: a path typed there would not be where Generate writes.
+    EXPECT_FALSE(dialog->TypeText(kSaveFolder, "/elsewhere"));
+    EXPECT_EQ(dialog->Text(kSaveFolder), "/media/card");
     EXPECT_EQ(state.SaveFolder, "/media/card");
 }
 
