@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/temporary_folder.h"
 #include "core/app_state.h"
 #include "pages/camera/camera_page.h"
 #include "platform/headless/headless_host.h"
@@ -14,23 +15,6 @@ namespace {
 
 constexpr int kFirstSlot = 0;   // NANO-A
 constexpr int kLastSlot = 11;   // TC-570-WIFI
-
-class TemporaryFolder {
-public:
-    TemporaryFolder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "camera_page_bench.XXXXXX").string();
-        if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-    }
-    ~TemporaryFolder()
-    {
-        if (!path_.empty()) std::filesystem::remove_all(path_);
-    }
-    const std::string& Path() const { return path_; }
-
-private:
-    std::string path_;
-};
 
 // Opening the page for one model, its record already in memory: every list filled and
 // selected, every state applied, the clock shown.

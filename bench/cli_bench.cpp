@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/temporary_folder.h"
 #include "cli/commands.h"
 #include "core/app_state.h"
 #include "core/fixed_text.h"
@@ -16,23 +17,6 @@
 namespace {
 
 constexpr int kCardCount = 100;
-
-class TemporaryFolder {
-public:
-    TemporaryFolder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "cli_bench.XXXXXX").string();
-        if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-    }
-    ~TemporaryFolder()
-    {
-        if (!path_.empty()) std::filesystem::remove_all(path_);
-    }
-    const std::string& Path() const { return path_; }
-
-private:
-    std::string path_;
-};
 
 // A TC-580-4G card as Generate writes it: both files, the GPS mailbox in use.
 bool WritePreparedCard(const std::string& folder)

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "bench/temporary_folder.h"
 #include "core/app_state.h"
 #include "core/fixed_text.h"
 #include "core/send_file.h"
@@ -13,23 +14,6 @@ namespace {
 
 constexpr int kTc460_4g = 4;  // the 1320-byte form
 constexpr int kTc580_4g = 6;  // the 1500-byte form
-
-class TemporaryFolder {
-public:
-    TemporaryFolder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "send_file_bench.XXXXXX").string();
-        if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-    }
-    ~TemporaryFolder()
-    {
-        if (!path_.empty()) std::filesystem::remove_all(path_);
-    }
-    const std::string& Path() const { return path_; }
-
-private:
-    std::string path_;
-};
 
 // Generate's file work: CFG.BIN written through a temporary file, then read back and
 // checked against the stamp, with the trace collected as the program does.

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/temporary_folder.h"
 #include "core/app_state.h"
 #include "core/fixed_text.h"
 #include "core/send_file.h"
@@ -22,23 +23,6 @@ constexpr int kTc5904G = 8;
 constexpr int kTc5905G = 9;
 constexpr int kTc5704G = 10;
 constexpr int kTc570Wifi = 11;
-
-class TemporaryFolder {
-public:
-    TemporaryFolder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "send_page_bench.XXXXXX").string();
-        if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-    }
-    ~TemporaryFolder()
-    {
-        if (!path_.empty()) std::filesystem::remove_all(path_);
-    }
-    const std::string& Path() const { return path_; }
-
-private:
-    std::string path_;
-};
 
 // The record as the wireless page hands it over: defaults with a complete outbox.
 void PrepareRecord(AppState& state, int slot)

@@ -11,63 +11,48 @@
 #include "core/catalogue.h"
 #include "core/fixed_text.h"
 #include "core/send_record.h"
+#include "pages/wireless/gps_mailbox_texts.h"
 #include "pages/wireless/operator_names.h"
+#include "pages/wireless/send_page_texts.h"
 #include "pages/wireless/wireless_page_texts.h"
+#include "resources/templates/gps_mailbox_template.h"
+#include "resources/templates/send_page_template.h"
 #include "resources/templates/wireless_page_template.h"
 
 namespace {
 
-template <std::size_t K>
-using Entries = std::array<const char*, K>;
 using namespace wireless_page;
 namespace wt = wireless_texts;
-
-// The send settings page's labels and lists, and the GPS mailbox page's inbox label.
-constexpr TextPair kDestinationGroup{"发往目的地", "To Destination"};
-constexpr TextPair kInboxAddress{"收件箱地址", "Inbox address"};
-constexpr TextPair kLongitude{"经度", "Longitude"};
-constexpr TextPair kLatitude{"纬度", "Latitude"};
-constexpr TextPair kSendImageSize{"发送图片大小", "Send Image Size"};
-constexpr TextPair kMaxSentNum{"最大发送数量", "Max Sent Num"};
-constexpr TextPair kSendMode{"发送方式", "Send Mode"};
-constexpr TextPair kDailySendTime{"集中发送时间", "Daily Send Time"};
-constexpr TextPair kRemoteInterval{"遥控间隔时间", "Remote Interval"};
-constexpr TextPair kRemotePhone{"遥控手机号码", "Remote Phone Number"};
-constexpr TextPair kRemoteEmail{"遥控接收邮箱", "Remote Receiver Email"};
-constexpr TextPair kRemoteOff{"关闭遥控", "Remote Off"};
-constexpr std::array<TextPair, 4> kRecipients{{{"手机号码1", "Phone Number 1"},
-                                               {"手机号码2", "Phone Number 2"},
-                                               {"邮件地址1", "Email Address1"},
-                                               {"邮件地址2", "Email Address2"}}};
-
-constexpr Entries<2> kLongitudeZh{"东", "西"};
-constexpr Entries<2> kLongitudeEn{"E", "W"};
-constexpr Entries<2> kLatitudeZh{"北", "南"};
-constexpr Entries<2> kLatitudeEn{"N", "S"};
-constexpr OptionList kLongitudeDirection{kLongitudeZh, kLongitudeEn};
-constexpr OptionList kLatitudeDirection{kLatitudeZh, kLatitudeEn};
-constexpr Entries<2> kImageSizeZh{"大图", "小图"};
-constexpr Entries<2> kImageSizeEn{"Full Image", "Thumbnail"};
-constexpr OptionList kImageSize{kImageSizeZh, kImageSizeEn};
-constexpr Entries<2> kSendModeZh{"立即发送", "每天集中发送"};
-constexpr Entries<2> kSendModeEn{"Send Immediately", "Daily Send"};
-constexpr OptionList kSendModes{kSendModeZh, kSendModeEn};
 
 constexpr std::uint16_t kWifiStructFlag = 8192;
 constexpr int kLastHour = 23;
 constexpr int kNoDailySendHour = 24;
 constexpr int kLastRemoteHour = 24;
+// The full remote-interval list starts with Remote Off, then 0 Hours.
+constexpr int kRemoteOffPosition = 0;
+constexpr int kFirstHourPosition = 1;
+constexpr std::array<int, 4> kRecipientLabels{send_page::kPhone1Label, send_page::kPhone2Label,
+                                              send_page::kEmail1Label, send_page::kEmail2Label};
+
+std::string_view LabelIn(std::span<const LabelEntry> table, int controlId, int language)
+{
+    for (const LabelEntry& entry : table) {
+        if (entry.controlId == controlId) return entry.text.In(language);
+    }
+    return {};
+}
 
 // The wireless parameter page's label of a control.
 std::string_view Label(int controlId, int language)
 {
     for (std::span<const LabelEntry> table : {wt::OperatorLabels(), wt::MmsLabels(), wt::MailLabels()}) {
-        for (const LabelEntry& entry : table) {
-            if (entry.controlId == controlId) return entry.text.In(language);
-        }
+        const std::string_view text = LabelIn(table, controlId, language);
+        if (!text.empty()) return text;
     }
     return {};
 }
+
+std::string_view SendLabel(int controlId, int language) { return LabelIn(send_texts::Labels(), controlId, language); }
 
 std::string Joined(std::string_view group, std::string_view label)
 {
@@ -191,10 +176,10 @@ private:
     // A recipient whose length is 0 shows empty, whatever stale text its field holds.
     void Destination(const SendSettings& record)
     {
-        for (std::size_t i = 0; i < kRecipients.size(); ++i) {
+        const std::string_view group = SendLabel(send_page::kDestinationGroup, language_);
+        for (std::size_t i = 0; i < kRecipientLabels.size(); ++i) {
             const std::string text = record.uwRecpLen[i] == 0 ? std::string() : std::string(FieldText(record.szRecp[i]));
-            Add("szRecp[" + std::to_string(i) + "]",
-                Joined(kDestinationGroup.In(language_), kRecipients[i].In(language_)), text);
+            Add("szRecp[" + std::to_string(i) + "]", Joined(group, SendLabel(kRecipientLabels[i], language_)), text);
         }
     }
 
@@ -202,45 +187,45 @@ private:
     {
         const Coordinate& lon = record.sLongitude;
         const Coordinate& lat = record.sLatitude;
-        Add("sLongitude", kLongitude.In(language_),
-            CoordinateText(ListText(kLongitudeDirection, lon.byDirection, language_), lon.byDegree, lon.byMinute, lon.bySecond));
-        Add("sLatitude", kLatitude.In(language_),
-            CoordinateText(ListText(kLatitudeDirection, lat.byDirection, language_), lat.byDegree, lat.byMinute, lat.bySecond));
+        Add("sLongitude", SendLabel(send_page::kLongitudeLabel, language_),
+            CoordinateText(ListText(send_texts::LongitudeDirectionList(), lon.byDirection, language_), lon.byDegree, lon.byMinute, lon.bySecond));
+        Add("sLatitude", SendLabel(send_page::kLatitudeLabel, language_),
+            CoordinateText(ListText(send_texts::LatitudeDirectionList(), lat.byDirection, language_), lat.byDegree, lat.byMinute, lat.bySecond));
     }
 
     void SendOptions(const SendSettings& record)
     {
-        Add("bySendImgSize", kSendImageSize.In(language_), ListText(kImageSize, record.bySendImgSize, language_));
-        Add("uwMaxSendImgNum", kMaxSentNum.In(language_), std::to_string(record.uwMaxSendImgNum));
-        Add("bySendMode", kSendMode.In(language_), ListText(kSendModes, record.bySendMode, language_));
+        Add("bySendImgSize", SendLabel(send_page::kImageSizeLabel, language_),
+            ListText(send_texts::ImageSizeList(), record.bySendImgSize, language_));
+        Add("uwMaxSendImgNum", SendLabel(send_page::kMaxSendLabel, language_), std::to_string(record.uwMaxSendImgNum));
+        Add("bySendMode", SendLabel(send_page::kSendModeLabel, language_),
+            ListText(send_texts::SendModeList(), record.bySendMode, language_));
         std::string dailyTime;
         if (record.byDailySendTime <= kLastHour) {
-            char hour[24];
-            std::snprintf(hour, sizeof hour, language_ == kChinese ? "%02d点钟" : "%02d o'clock", record.byDailySendTime);
-            dailyTime = hour;
+            dailyTime = ListText(send_texts::DailySendTimeList(), record.byDailySendTime, language_);
         } else {
             dailyTime = record.byDailySendTime == kNoDailySendHour ? std::string(cli_texts::kNone.In(language_))
                                                                    : NotInList(record.byDailySendTime, language_);
         }
-        Add("byDailySendTime", kDailySendTime.In(language_), dailyTime);
+        Add("byDailySendTime", SendLabel(send_page::kDailySendTimeLabel, language_), dailyTime);
     }
 
     void Remote(const SendSettings& record)
     {
         const int interval = record.byRemoteInterval;
+        // Every model's stored hours are shown, 0 Hours too, as the file holds them.
+        const OptionList& intervals = send_texts::RemoteIntervalList();
         std::string shown;
         if (interval == kRemoteIntervalOff) {
-            shown = kRemoteOff.In(language_);
+            shown = ListText(intervals, kRemoteOffPosition, language_);
         } else if (interval <= kLastRemoteHour) {
-            char hours[24];
-            std::snprintf(hours, sizeof hours, interval == 0 ? "%d" : "%02d", interval);
-            shown = std::string(hours) + (language_ == kChinese ? "小时" : " Hours");
+            shown = ListText(intervals, interval + kFirstHourPosition, language_);
         } else {
             shown = NotInList(interval, language_);
         }
-        Add("byRemoteInterval", kRemoteInterval.In(language_), shown);
-        Text("szRemotePhoneNum", std::string(kRemotePhone.In(language_)), record.szRemotePhoneNum);
-        Text("szRemoteEmail", std::string(kRemoteEmail.In(language_)), record.szRemoteEmail);
+        Add("byRemoteInterval", SendLabel(send_page::kRemoteIntervalLabel, language_), shown);
+        Text("szRemotePhoneNum", std::string(SendLabel(send_page::kRemotePhoneLabel, language_)), record.szRemotePhoneNum);
+        Text("szRemoteEmail", std::string(SendLabel(send_page::kRemoteEmailLabel, language_)), record.szRemoteEmail);
     }
 
     // The GPS mailbox page repeats the outbox labels of the wireless page.
@@ -252,7 +237,7 @@ private:
         Text("sGpsMail.szGpsSmtpAccount", Joined(group, Label(kOutboxAddressLabel, language_)), mail.szGpsSmtpAccount);
         Text("sGpsMail.szGpsSmtpPassword", Joined(group, Label(kOutboxPasswordLabel, language_)), mail.szGpsSmtpPassword,
              true);
-        Text("sGpsMail.szGpsAddr", Joined(group, kInboxAddress.In(language_)), mail.szGpsAddr);
+        Text("sGpsMail.szGpsAddr", Joined(group, LabelIn(gps_mailbox_texts::Labels(), gps_mailbox_page::kInboxAddressLabel, language_)), mail.szGpsAddr);
     }
 
     // Generate stamps the time it wrote the file; the year is stored as two digits. A

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/file_system.h"
+
 // Reading and writing the settings files on the card. A write never leaves a
 // half-written file behind: the bytes go to a temporary file in the same folder,
 // which is flushed and renamed over the target only once all of it is there.
@@ -21,10 +23,13 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path, 
 enum class WriteFailure {
     None,
     FileWriteProtected,    // the settings file itself is read-only
+    FolderWriteProtected,  // the file could be written, but its folder takes no new file
+    NotARegularFile,       // a folder, device, pipe or link loop has the file's name
     NoPermission,          // the folder or file may not be written by this user
     CardFull,              // no space left
     ReadOnlyCard,          // the file system is mounted read-only
     CardRemoved,           // the card went away or the device reported an I/O error
+    NotDurable,            // the file was replaced, but the card did not confirm it holds it
     Other,
 };
 
@@ -32,9 +37,16 @@ struct WriteResult {
     WriteFailure failure = WriteFailure::None;
     int errorNumber = 0;  // errno of the failing call, 0 when none
     bool opened = false;  // the new file could be created, whether or not the rest went well
+    // Only a complete file that the card confirmed counts; NotDurable is no success.
     bool Ok() const { return failure == WriteFailure::None; }
+    // The new content has replaced the old file, confirmed or not.
+    bool Replaced() const { return Ok() || failure == WriteFailure::NotDurable; }
     explicit operator bool() const { return Ok(); }
 };
 
-// Replaces the file at `path` with `bytes`, through a link to the file it names.
+// Replaces the file at `path` with `bytes`. A link is written through to the file it
+// names when that is a regular file or missing. The new file keeps the old one's
+// permission bits, and its owner and group where the system allows; leftovers of earlier
+// interrupted writes of the same file are removed.
 WriteResult WriteFileReplacing(const std::string& path, std::span<const std::uint8_t> bytes);
+WriteResult WriteFileReplacing(const std::string& path, std::span<const std::uint8_t> bytes, FileSystem& fileSystem);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdarg>
 #include <cstddef>
 #include <cstdio>
 #include <span>
@@ -33,22 +32,9 @@ constexpr int kZoneShift = 2;
 constexpr std::uint8_t kZoneMask = 0x1F;
 constexpr std::uint8_t kZoneValid = 0x80;
 
-void Trace(const TraceFn& trace, const char* format, ...) __attribute__((format(printf, 2, 3)));
-
-void Trace(const TraceFn& trace, const char* format, ...)
-{
-    if (!trace) {
-        return;
-    }
-    va_list arguments;
-    va_start(arguments, format);
-    trace(FormatTraceLine(format, arguments));
-    va_end(arguments);
-}
-
 void TraceSeparator(const TraceFn& trace)
 {
-    Trace(trace, "________________________________________________\n");
+    TraceLine(trace, "________________________________________________\n");
 }
 
 std::span<std::uint8_t> RecordBytes(MenuStore& store, int family)
@@ -69,26 +55,26 @@ void TraceReadValues(const MenuStore& store, int family, const TraceFn& trace)
 {
     switch (family) {
     case 0:
-        Trace(trace, "CapMode = %d\n", store.F0.CapMode);
-        Trace(trace, "ImgSize = %d\n", store.F0.ImgSize);
-        Trace(trace, "Flag = 0x%04X\n", unsigned{store.F0.Flag});
+        TraceLine(trace, "CapMode = %d\n", store.F0.CapMode);
+        TraceLine(trace, "ImgSize = %d\n", store.F0.ImgSize);
+        TraceLine(trace, "Flag = 0x%04X\n", unsigned{store.F0.Flag});
         break;
     case 1:
-        Trace(trace, "CapMode = %d\n", store.F1.CapMode);
-        Trace(trace, "ImgSize = %d\n", store.F1.ImgSize);
-        Trace(trace, "PirInterval = %d\n", store.F1.PirInterval);
-        Trace(trace, "Flag = 0x%04X\n", unsigned{store.F1.Flag});
-        Trace(trace, "[读menu.dat保存的时间]Y:%d,M:%d,D:%d, h:%d, m:%d, s:%d\n", store.F1.ClockYear,
+        TraceLine(trace, "CapMode = %d\n", store.F1.CapMode);
+        TraceLine(trace, "ImgSize = %d\n", store.F1.ImgSize);
+        TraceLine(trace, "PirInterval = %d\n", store.F1.PirInterval);
+        TraceLine(trace, "Flag = 0x%04X\n", unsigned{store.F1.Flag});
+        TraceLine(trace, "[读menu.dat保存的时间]Y:%d,M:%d,D:%d, h:%d, m:%d, s:%d\n", store.F1.ClockYear,
               store.F1.ClockMonth, store.F1.ClockDay, store.F1.ClockHour, store.F1.ClockMinute,
               store.F1.ClockSecond);
-        Trace(trace, "byPirInterval = 0x%04X\n", unsigned{store.F1.PirInterval});
+        TraceLine(trace, "byPirInterval = 0x%04X\n", unsigned{store.F1.PirInterval});
         break;
     case kFamilyF2:
-        Trace(trace, "* CapMode = %d\n", store.F2.CapMode);
-        Trace(trace, "* ImgSize = %d\n", store.F2.ImgSize);
-        Trace(trace, "* Flag1 = 0x%04X\n", unsigned{store.F2.Flag1});
-        Trace(trace, "* VideoSound = %d\n", store.F2.VideoSound);
-        Trace(trace, "* Reset = %d\n", store.F2.Reset);
+        TraceLine(trace, "* CapMode = %d\n", store.F2.CapMode);
+        TraceLine(trace, "* ImgSize = %d\n", store.F2.ImgSize);
+        TraceLine(trace, "* Flag1 = 0x%04X\n", unsigned{store.F2.Flag1});
+        TraceLine(trace, "* VideoSound = %d\n", store.F2.VideoSound);
+        TraceLine(trace, "* Reset = %d\n", store.F2.Reset);
         break;
     default:
         break;
@@ -118,15 +104,15 @@ void StampWriterFlag(MenuStore& store, int family, const TraceFn& trace)
     switch (family) {
     case 0:
         store.F0.Flag = kWrittenFlagF0;
-        Trace(trace, "[W]Flag = 0x%04X\n", unsigned{store.F0.Flag});
+        TraceLine(trace, "[W]Flag = 0x%04X\n", unsigned{store.F0.Flag});
         break;
     case 1:
         // The caller tells Generate from Default through this flag.
-        Trace(trace, "[W]Flag = 0x%04X\n", unsigned{store.F1.Flag});
+        TraceLine(trace, "[W]Flag = 0x%04X\n", unsigned{store.F1.Flag});
         break;
     case kFamilyF2:
         store.F2.Flag1 = kWrittenFlagF2;
-        Trace(trace, "[W]Flag1 = 0x%04X\n", unsigned{store.F2.Flag1});
+        TraceLine(trace, "[W]Flag1 = 0x%04X\n", unsigned{store.F2.Flag1});
         break;
     default:
         break;
@@ -161,27 +147,27 @@ bool ReadMenuFile(MenuStore& store, const MenuFileContext& context)
     if (context.family == kFamilyF2) store.TimeZoneIndex = PcTimeZoneIndex(context.standardOffsetMinutes);
 
     const int recordSize = MenuRecordSize(context.family);
-    Trace(trace, "___sizeof menu data:%d___\n", recordSize);
-    Trace(trace, "___sizeof S_SET_MENU_DATA1:%d___\n", MenuRecordSize(kFamilyF2));
+    TraceLine(trace, "___sizeof menu data:%d___\n", recordSize);
+    TraceLine(trace, "___sizeof S_SET_MENU_DATA1:%d___\n", MenuRecordSize(kFamilyF2));
     if (recordSize == 0) {
         return false;
     }
 
     const std::string path = MenuFilePath(context.folder);
     const long long fileSize = QueryFileSize(path);
-    Trace(trace, "iGetFileSize = %lld\n", fileSize);
+    TraceLine(trace, "iGetFileSize = %lld\n", fileSize);
     if (fileSize != recordSize) {
-        Trace(trace, "File szie != struct size!\n");
+        TraceLine(trace, "File szie != struct size!\n");
         return false;
     }
 
     // Read aside first so that a file that fails halfway leaves the record alone.
     std::optional<std::vector<std::uint8_t>> image = ReadWholeFile(path, static_cast<std::size_t>(recordSize));
     if (!image) {
-        Trace(trace, "Open file - \"%s\" err!\n", path.c_str());
+        TraceLine(trace, "Open file - \"%s\" err!\n", path.c_str());
         return false;
     }
-    Trace(trace, "Open file - \"%s\" success!\n", path.c_str());
+    TraceLine(trace, "Open file - \"%s\" success!\n", path.c_str());
 
     UnscrambleBytes(image->data(), recordSize);
     std::ranges::copy_n(image->begin(), recordSize, RecordBytes(store, context.family).begin());
@@ -198,7 +184,7 @@ WriteResult WriteMenuFile(MenuStore& store, const MenuFileContext& context)
     const std::string path = MenuFilePath(context.folder);
     const int recordSize = MenuRecordSize(context.family);
     if (recordSize == 0) {
-        Trace(trace, "Open file - \"%s\" err!\n", path.c_str());
+        TraceLine(trace, "Open file - \"%s\" err!\n", path.c_str());
         TraceSeparator(trace);
         return {WriteFailure::Other, 0};
     }
@@ -211,18 +197,16 @@ WriteResult WriteMenuFile(MenuStore& store, const MenuFileContext& context)
     const WriteResult result =
         WriteFileReplacing(path, std::span(image.data(), static_cast<std::size_t>(recordSize)));
     if (!result.opened) {
-        Trace(trace, "Open file - \"%s\" err!\n", path.c_str());
+        TraceLine(trace, "Open file - \"%s\" err!\n", path.c_str());
         TraceSeparator(trace);
         return result;
     }
-    Trace(trace, "Open file - \"%s\" success!\n", path.c_str());
-    for (const std::string& line : stampLines) Trace(trace, "%s", line.c_str());
-    if (!result.Ok()) {
-        Trace(trace, "Write file - \"%s\" err!\n", path.c_str());
-        TraceSeparator(trace);
-        return result;
-    }
-    store = written;
+    TraceLine(trace, "Open file - \"%s\" success!\n", path.c_str());
+    for (const std::string& line : stampLines) TraceLine(trace, "%s", line.c_str());
+    // A file that replaced the old one but may not have reached the card yet still
+    // holds this record; the caller warns about it.
+    if (result.Replaced()) store = written;
+    if (!result.Ok()) TraceLine(trace, "Write file - \"%s\" err!\n", path.c_str());
     TraceSeparator(trace);
     return result;
 }

@@ -45,7 +45,7 @@ std::vector<std::uint8_t> PlainImage(const AppState& state, std::uint16_t struct
 
 void ApplyReadRules(SendSettings& record, const TraceFn& trace)
 {
-    TraceSendLine(trace, "IF_SEND_BY_APP_SET_FLG=%d\n", (record.bySendBy & send_by::kAppSetFlag) != 0 ? 1 : 0);
+    TraceLine(trace, "IF_SEND_BY_APP_SET_FLG=%d\n", (record.bySendBy & send_by::kAppSetFlag) != 0 ? 1 : 0);
     record.bySendBy &= static_cast<std::uint8_t>(~send_by::kAppSetFlag);
     if (record.bySendFileNum > kMaxSendFileNum) record.bySendFileNum = 0;
     record.bySendMode = 0;
@@ -94,45 +94,45 @@ WriteResult WriteSendSettingsFile(const AppState& state, const TraceFn& trace)
 
     const WriteResult result = WriteFileReplacing(path, image);
     if (!result.opened) {
-        TraceSendLine(trace, "Open file - \"%s\" err!\n", path.c_str());
+        TraceLine(trace, "Open file - \"%s\" err!\n", path.c_str());
         return result;
     }
-    TraceSendLine(trace, "Open file - \"%s\" success!\n", path.c_str());
+    TraceLine(trace, "Open file - \"%s\" success!\n", path.c_str());
     if (!result.Ok()) {
-        TraceSendLine(trace, "Write file - \"%s\" err!\n", path.c_str());
+        TraceLine(trace, "Write file - \"%s\" err!\n", path.c_str());
         return result;
     }
-    if (!extended) TraceSendLine(trace, "________________________________________________\n");
+    if (!extended) TraceLine(trace, "________________________________________________\n");
     return result;
 }
 
 bool ReadSendSettingsFile(AppState& state, bool verify, const TraceFn& trace)
 {
     const std::size_t recordSize = RecordSizeFor(state);
-    TraceSendLine(trace, "sizeof = %d\n", static_cast<int>(recordSize));
+    TraceLine(trace, "sizeof = %d\n", static_cast<int>(recordSize));
 
     const std::string path = SendFilePath(state.SaveFolder);
     const long long fileSize = QueryFileSize(path);
-    TraceSendLine(trace, "iGetFileSize = %lld\n", fileSize);
+    TraceLine(trace, "iGetFileSize = %lld\n", fileSize);
     if (fileSize != static_cast<long long>(recordSize)) {
-        TraceSendLine(trace, "File szie != struct size!\n");
+        TraceLine(trace, "File szie != struct size!\n");
         return false;
     }
 
     // Read aside, so that a file that fails halfway leaves the records alone.
     std::optional<std::vector<std::uint8_t>> image = ReadWholeFile(path, recordSize);
     if (!image) {
-        TraceSendLine(trace, "Open file - \"%s\" err!\n", path.c_str());
+        TraceLine(trace, "Open file - \"%s\" err!\n", path.c_str());
         return false;
     }
-    TraceSendLine(trace, "Open file - \"%s\" success!\n", path.c_str());
+    TraceLine(trace, "Open file - \"%s\" success!\n", path.c_str());
     UnscrambleBytes(image->data(), static_cast<int>(image->size()));
 
     SendSettings580 loaded{};
     std::memcpy(&loaded, image->data(), image->size());
     const std::uint16_t expectedFlag = ExpectedStructFlag(state, trace);
     if (loaded.sBase.uwStructFlag != expectedFlag) {
-        TraceSendLine(trace, "StructFlag is different!\n");
+        TraceLine(trace, "StructFlag is different!\n");
         state.sSendSet = SendSettings{};
         state.sSendSet.uwStructFlag = expectedFlag;
         return false;

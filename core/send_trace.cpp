@@ -1,6 +1,5 @@
 #include "core/send_trace.h"
 
-#include <cstdarg>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -13,32 +12,32 @@ int Width(std::string_view text) { return static_cast<int>(text.size()); }
 
 void Number(const TraceFn& trace, const char* name, long long value)
 {
-    TraceSendLine(trace, "%s = %lld\n", name, value);
+    TraceLine(trace, "%s = %lld\n", name, value);
 }
 
 void Text(const TraceFn& trace, const char* name, std::string_view text)
 {
-    TraceSendLine(trace, "%s = \"%.*s\"\n", name, Width(text), text.data());
+    TraceLine(trace, "%s = \"%.*s\"\n", name, Width(text), text.data());
 }
 
 // The trace may end up in a terminal or a log: a password's length is all it needs.
 void Secret(const TraceFn& trace, const char* name, std::string_view text)
 {
-    TraceSendLine(trace, "%s = <hidden, %zu bytes>\n", name, text.size());
+    TraceLine(trace, "%s = <hidden, %zu bytes>\n", name, text.size());
 }
 
 void Position(const TraceFn& trace, const char* name, const Coordinate& value)
 {
-    TraceSendLine(trace, "%s = (%d) %d, %d, %d\n", name, value.byDirection, value.byDegree, value.byMinute,
+    TraceLine(trace, "%s = (%d) %d, %d, %d\n", name, value.byDirection, value.byDegree, value.byMinute,
                   value.bySecond);
 }
 
 void Recipients(const SendSettings& record, const TraceFn& trace)
 {
     for (int i = 0; i < 4; ++i) {
-        TraceSendLine(trace, "g_sSendSet.uwRecpLen[%d] = %d\n", i, record.uwRecpLen[i]);
+        TraceLine(trace, "g_sSendSet.uwRecpLen[%d] = %d\n", i, record.uwRecpLen[i]);
         const std::string_view recipient = FieldText(record.szRecp[i]);
-        TraceSendLine(trace, "g_sSendSet.szRecp[%d] = \"%.*s\"\n", i, Width(recipient), recipient.data());
+        TraceLine(trace, "g_sSendSet.szRecp[%d] = \"%.*s\"\n", i, Width(recipient), recipient.data());
     }
 }
 
@@ -47,21 +46,21 @@ void FileNames(const SendSettings& record, const TraceFn& trace)
     Number(trace, "g_sSendSet.bySendFileNum", record.bySendFileNum);
     for (int i = 0; i < record.bySendFileNum && i < 4; ++i) {
         const std::string_view name = FieldText(record.szFileFullName[i]);
-        TraceSendLine(trace, "g_sSendSet.szFileFullName[%d] = \"%.*s\"\n", i, Width(name), name.data());
+        TraceLine(trace, "g_sSendSet.szFileFullName[%d] = \"%.*s\"\n", i, Width(name), name.data());
     }
 }
 
 void Mms(const MmsSettings& mms, const TraceFn& trace)
 {
     const auto line = [&trace](const char* label, std::string_view text) {
-        TraceSendLine(trace, "%s:\"%.*s\"\n", label, Width(text), text.data());
+        TraceLine(trace, "%s:\"%.*s\"\n", label, Width(text), text.data());
     };
     line("Url", FieldText(mms.szUrl));
     line("Apn", FieldText(mms.szApn));
     line("Gateway", FieldText(mms.szGateway));
     line("Port", FieldText(mms.szPort));
     line("Account", FieldText(mms.szAccount));
-    TraceSendLine(trace, "Password:<hidden, %zu bytes>\n", FieldText(mms.szPassword).size());
+    TraceLine(trace, "Password:<hidden, %zu bytes>\n", FieldText(mms.szPassword).size());
 }
 
 void Smtp(const SmtpSettings& smtp, const TraceFn& trace)
@@ -104,15 +103,6 @@ void GpsMail(const GpsMailSettings& mail, const TraceFn& trace)
 
 }  // namespace
 
-void TraceSendLine(const TraceFn& trace, const char* format, ...)
-{
-    if (!trace) return;
-    va_list arguments;
-    va_start(arguments, format);
-    trace(FormatTraceLine(format, arguments));
-    va_end(arguments);
-}
-
 void TraceSendSettings(const SendSettings& record, const GpsMailSettings* gpsMail, const TraceFn& trace)
 {
     if (!trace) return;
@@ -123,7 +113,7 @@ void TraceSendSettings(const SendSettings& record, const GpsMailSettings* gpsMai
     Mms(record.sMmsSet, trace);
     Smtp(record.sSmtpSet, trace);
     const SendTime& time = record.sTime;
-    TraceSendLine(trace, "Time(%d-%d-%d, %d:%d:%d), bSet=%d\n", time.byYear, time.byMonth, time.byDay, time.byHour,
+    TraceLine(trace, "Time(%d-%d-%d, %d:%d:%d), bSet=%d\n", time.byYear, time.byMonth, time.byDay, time.byHour,
                   time.byMinute, time.bySecond, record.bSet);
     Number(trace, "g_sSendSet.bySendMode", record.bySendMode);
     Number(trace, "g_sSendSet.bySendImgSize", record.bySendImgSize);

@@ -5,8 +5,6 @@
 
 // The diagnostic lines of CFG.BIN reading and writing. No behaviour depends on them.
 
-void TraceSendLine(const TraceFn& trace, const char* format, ...) __attribute__((format(printf, 2, 3)));
-
 // One line per field of a loaded record, `gpsMail` only for the models that have it.
 // Texts are read only up to their field's width; passwords show only their length.
 void TraceSendSettings(const SendSettings& record, const GpsMailSettings* gpsMail, const TraceFn& trace);

@@ -5,18 +5,31 @@
 #include "pages/message_box.h"
 #include "platform/utf8.h"
 
+namespace {
+
+bool IsContinuationByte(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+
+}  // namespace
+
 void FilterChars(platform::Dialog& dialog, int editId, std::string_view allowed)
 {
-    std::string text = dialog.Text(editId);
+    const std::string text = dialog.Text(editId);
     if (text.empty() || allowed.empty()) return;
-    const std::size_t offending = text.find_first_not_of(allowed);
-    if (offending == std::string::npos) return;
-    // A multi-byte character goes as a whole: half of one is no text a box can show.
-    std::size_t end = offending + 1;
-    while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
-    text.erase(offending, end - offending);
-    dialog.SetText(editId, text);
-    dialog.SetCaret(editId, platform::Utf8Length(std::string_view(text).substr(0, offending)));
+    const std::size_t firstRemoved = text.find_first_not_of(allowed);
+    if (firstRemoved == std::string::npos) return;
+    std::string kept(text, 0, firstRemoved);
+    for (std::size_t i = firstRemoved; i < text.size();) {
+        if (allowed.find(text[i]) != std::string_view::npos) {
+            kept += text[i++];
+            continue;
+        }
+        // A multi-byte character goes as a whole: half of one is no text a box can show.
+        ++i;
+        while (i < text.size() && IsContinuationByte(text[i])) ++i;
+    }
+    // One write-back, so one text-change notification, whatever a paste brought in.
+    dialog.SetText(editId, kept);
+    dialog.SetCaret(editId, platform::Utf8Length(std::string_view(kept).substr(0, firstRemoved)));
 }
 
 long ParseLeadingNumber(std::string_view text)

@@ -11,8 +11,9 @@
 
 inline constexpr std::string_view kDigits = "0123456789";
 
-// Removes the first byte not in `allowed` and puts the caret there. Writing the text back
-// raises the box's text-change notification again, from which callers run the next pass.
+// Removes every character whose first byte is not in `allowed`, in one pass, and puts the
+// caret where the first of them was. The one write-back raises one text-change
+// notification, on which a second call finds nothing left to remove.
 void FilterChars(platform::Dialog& dialog, int editId, std::string_view allowed);
 
 struct RangeCheck {

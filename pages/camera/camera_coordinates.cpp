@@ -2,53 +2,23 @@
 
 #include <string>
 
-#include "pages/checks.h"
-#include "pages/camera/camera_trace.h"
+#include "pages/coordinate_range.h"
 #include "resources/templates/camera_page_template.h"
 
 using namespace camera_page;
 
 namespace {
 
-struct Axis {
-    int degrees;
-    int minutes;
-    int seconds;
-    std::uint16_t maxDegrees;
-};
-
-constexpr Axis kLongitude{kLonDeg, kLonMin, kLonSec, 180};
-constexpr Axis kLatitude{kLatDeg, kLatMin, kLatSec, 90};
-constexpr std::uint16_t kLastMinute = 59;
-
-const Axis* AxisOf(int id)
-{
-    for (const Axis* axis : {&kLongitude, &kLatitude}) {
-        if (id == axis->degrees || id == axis->minutes || id == axis->seconds) return axis;
-    }
-    return nullptr;
-}
-
-long NumberIn(const platform::Dialog& dialog, int id) { return ParseLeadingNumber(dialog.Text(id)); }
+constexpr CoordinateEdits kCoordinateEdits{{kLonDeg, kLonMin, kLonSec, 180}, {kLatDeg, kLatMin, kLatSec, 90}};
 
 }  // namespace
 
-bool IsCoordinateEdit(int id) { return AxisOf(id) != nullptr; }
+bool IsCoordinateEdit(int id) { return kCoordinateEdits.AxisOf(id) != nullptr; }
 
 void CheckCoordinateEdit(platform::Dialog& dialog, platform::Host& host, int id, int uiLanguage, bool warn)
 {
-    const Axis* axis = AxisOf(id);
-    if (axis == nullptr) return;
-    std::uint16_t maximum = 0;
-    if (id == axis->degrees) {
-        const long minutes = NumberIn(dialog, axis->minutes);
-        const long seconds = NumberIn(dialog, axis->seconds);
-        TraceFormat(host, "iMin = %ld, uwMaxVal = %ld\n", minutes, seconds);
-        maximum = minutes > 0 || seconds > 0 ? axis->maxDegrees - 1 : axis->maxDegrees;
-    } else {
-        maximum = NumberIn(dialog, axis->degrees) == axis->maxDegrees ? 0 : kLastMinute;
-    }
+    if (!IsCoordinateEdit(id)) return;
     const std::string typed = dialog.Text(id);
-    CheckRange(dialog, host, id, {0, maximum, warn}, uiLanguage);
+    CheckCoordinateRange(kCoordinateEdits, dialog, host, id, uiLanguage, warn);
     if (dialog.Text(id) != typed) dialog.SelectText(id);
 }

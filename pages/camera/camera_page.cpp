@@ -10,7 +10,7 @@
 #include "pages/camera/camera_page_populate.h"
 #include "pages/camera/camera_page_read.h"
 #include "pages/camera/camera_page_texts.h"
-#include "pages/camera/camera_trace.h"
+#include "pages/host_trace.h"
 #include "resources/templates/camera_page_template.h"
 
 using namespace camera_page;
@@ -197,7 +197,7 @@ void DlgCamSetup::OnClose(platform::Dialog& dialog)
 {
     ReadCameraPage(dialog, context_);
     KeepModelRecord();
-    TraceFormat(host_, "DlgCamSetup CLOSE, s_iTimerID = %d\n", state_.iTimerID);
+    TraceLine(HostTrace(host_), "DlgCamSetup CLOSE, s_iTimerID = %d\n", state_.iTimerID);
     if (state_.iTimerID != 0) {
         host_.StopTimer(dialog, kClockTimerId);
         state_.iTimerID = 0;
@@ -208,7 +208,7 @@ void DlgCamSetup::OnClose(platform::Dialog& dialog)
 MenuFileContext DlgCamSetup::FileContext() const
 {
     return {state_.SaveFolder, context_.family, state_.ModelCode, host_.StandardOffsetMinutes(),
-            [&host = host_](std::string_view line) { host.Trace(line); }};
+            HostTrace(host_)};
 }
 
 int DlgCamSetup::SetClockMode()

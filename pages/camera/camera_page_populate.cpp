@@ -6,7 +6,7 @@
 #include "pages/page_text.h"
 #include "pages/camera/camera_page_groups.h"
 #include "pages/camera/camera_page_texts.h"
-#include "pages/camera/camera_trace.h"
+#include "pages/host_trace.h"
 #include "pages/camera/camera_page_lists.h"
 
 namespace {
@@ -89,7 +89,7 @@ private:
         ApplyLabels(dialog_, camera_texts::CoordinateLabels(), language_);
         List(kLonDir, camera_texts::LongitudeDirectionList(), record.LonDir);
         List(kLatDir, camera_texts::LatitudeDirectionList(), record.LatDir);
-        TraceFormat(context_.host, "**\t g_sSendSet.sLongitude:\t(%d)%d。%d'%d\"\n", record.LonDir, record.LonDeg,
+        TraceLine(HostTrace(context_.host), "**\t g_sSendSet.sLongitude:\t(%d)%d。%d'%d\"\n", record.LonDir, record.LonDeg,
                     record.LonMin, record.LonSec);
         // Each text change runs the coordinate checks, so a file's out-of-range value is corrected on sight.
         dialog_.SetText(kLonDeg, std::to_string(record.LonDeg));
@@ -181,9 +181,9 @@ private:
         FillIntervalValues(dialog_, unit);
         const int position = pirInterval & kIntervalValueMask;
         dialog_.SelectEntry(kIntervalValue, position);
-        TraceFormat(context_.host, "PirInterval = 0x%X, PirInterval&0x80 = %d, IntrvlFlg = %d\n", pirInterval,
+        TraceLine(HostTrace(context_.host), "PirInterval = 0x%X, PirInterval&0x80 = %d, IntrvlFlg = %d\n", pirInterval,
                     pirInterval & kIntervalSecondsBit, 1);
-        TraceFormat(context_.host, "PirInterval bySel = %d\n", position);
+        TraceLine(HostTrace(context_.host), "PirInterval bySel = %d\n", position);
     }
 
     // A stored value past the list's end is replaced, in the record too.

@@ -6,7 +6,7 @@
 
 #include "pages/checks.h"
 #include "pages/camera/camera_page_lists.h"
-#include "pages/camera/camera_trace.h"
+#include "pages/host_trace.h"
 #include "platform/utf8.h"
 #include "resources/templates/camera_page_template.h"
 
@@ -87,7 +87,7 @@ public:
             Number(kLatSec, kFieldCharacters, record.LatSec);
         }
 
-        TraceFormat(context_.host, "Y:%d,M:%d,D:%d, h:%d, m:%d, s:%d\n", record.ClockYear, record.ClockMonth,
+        TraceLine(HostTrace(context_.host), "Y:%d,M:%d,D:%d, h:%d, m:%d, s:%d\n", record.ClockYear, record.ClockMonth,
                     record.ClockDay, record.ClockHour, record.ClockMinute, record.ClockSecond);
     }
 

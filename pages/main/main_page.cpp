@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "pages/host_trace.h"
 #include "pages/page_id.h"
 #include "pages/page_text.h"
 #include "resources/templates/main_page_template.h"
@@ -48,7 +49,7 @@ void MainPage::InitialiseOnFirstStart()
     if (!directory) {
         host_.Trace("Current directory unreadable, save folder stays " + state_.SaveFolder + "\n");
     } else {
-        SetSaveFolder(state_, *directory, [this](std::string_view line) { host_.Trace(line); });
+        SetSaveFolder(state_, *directory, HostTrace(host_));
     }
     state_.FirstStart = false;
 }
@@ -81,7 +82,7 @@ void MainPage::ShowModelPicture(platform::Dialog& dialog)
 
 void MainPage::UpdateWirelessButton(platform::Dialog& dialog)
 {
-    const std::uint8_t wireless = GetCamWirelessFunc(state_, [this](std::string_view line) { host_.Trace(line); });
+    const std::uint8_t wireless = GetCamWirelessFunc(state_, HostTrace(host_));
     dialog.Enable(kWirelessSetupButton, wireless != 0);
     dialog.SetText(kWirelessSetupButton, (wireless == kWifiOnly ? kWifiSetup : kWirelessSetup).In(state_.UiLanguage));
 }
@@ -119,7 +120,7 @@ void MainPage::OnLanguagePicked(platform::Dialog& dialog)
 
 void MainPage::OnWirelessSetup(platform::Dialog& dialog)
 {
-    const std::uint8_t wireless = GetCamWirelessFunc(state_, [this](std::string_view line) { host_.Trace(line); });
+    const std::uint8_t wireless = GetCamWirelessFunc(state_, HostTrace(host_));
     if (wireless == 1 || wireless == 3 || wireless == 4) dialog.End(static_cast<int>(PageId::Wireless));
 }
 

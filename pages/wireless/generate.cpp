@@ -2,8 +2,8 @@
 
 #include "core/fixed_text.h"
 #include "core/send_file.h"
-#include "core/send_trace.h"
 #include "pages/checks.h"
+#include "pages/host_trace.h"
 #include "pages/message_box.h"
 #include "pages/wireless/generate_texts.h"
 #include "pages/wireless/remote_interval.h"
@@ -29,7 +29,7 @@ bool EmailShapeOk(std::string_view text) { return CheckEmailShape(text, static_c
 
 void StampTime(SendSettings& record, const platform::LocalDateTime& now, const TraceFn& trace)
 {
-    TraceSendLine(trace, "Sytem time: %d-%d-%d, %d:%d:%d\n", now.year, now.month, now.day, now.hour, now.minute,
+    TraceLine(trace, "Sytem time: %d-%d-%d, %d:%d:%d\n", now.year, now.month, now.day, now.hour, now.minute,
                   now.second);
     const int twoDigitYear = now.year >= 2000 ? now.year - 2000 : now.year - 1900;
     record.sTime = {static_cast<std::uint8_t>(twoDigitYear), static_cast<std::uint8_t>(now.month),
@@ -78,7 +78,7 @@ bool MissesApn(const SendSettings& record, std::uint8_t capability)
 const TextPair* CheckOutbox(const SendSettings& record, std::uint8_t capability, const TraceFn& trace)
 {
     const SmtpSettings& smtp = record.sSmtpSet;
-    TraceSendLine(trace, ":: g_sSendSet.sSmtpSet.szServer[0]=%d\n", static_cast<unsigned char>(smtp.szServer[0]));
+    TraceLine(trace, ":: g_sSendSet.sSmtpSet.szServer[0]=%d\n", static_cast<unsigned char>(smtp.szServer[0]));
     if (MissesApn(record, capability)) return &kNetworkApnEmpty;
     if (smtp.szServer[0] == '\0') return &kOutboxServerEmpty;
     if (smtp.iPort == 0) return &kOutboxPortZero;
@@ -132,13 +132,13 @@ const TextPair* CompleteAndCheck(const platform::Dialog& dialog, AppState& state
 
     ReadRemoteFields(dialog, record);
     record.uwMaxSendImgNum = 0;
-    TraceSendLine(trace, "EDIT_MAX_SEND_IMG_NUM val=%d\n", 0);
+    TraceLine(trace, "EDIT_MAX_SEND_IMG_NUM val=%d\n", 0);
 
     // The wireless page left its send-method choice in the record before handing over.
     const std::uint8_t capability = GetCamWirelessFunc(state, trace);
     const int position = SendOptionFromSendBy(record.bySendBy, capability);
     record.bySendBy = SendByFromSendOption(position, capability);
-    TraceSendLine(trace, "## lIndex = %d,  bySendBy=%d\n", position, record.bySendBy);
+    TraceLine(trace, "## lIndex = %d,  bySendBy=%d\n", position, record.bySendBy);
 
     ReadRecipients(dialog, record);
     if (record.bySendBy == send_by::kEmail) {
@@ -150,7 +150,7 @@ const TextPair* CompleteAndCheck(const platform::Dialog& dialog, AppState& state
 
     record.bySendFileNum = 0;
     SetFieldText(record.szFileFullName[0], kSampleFileName);
-    TraceSendLine(trace, "** **\n");
+    TraceLine(trace, "** **\n");
 
     if (record.byOperatorCountry == kManualOperatorCountry && record.byRemoteSwitch == 1) {
         if (const TextPair* refusal = CheckMms(record)) return refusal;
@@ -159,11 +159,11 @@ const TextPair* CompleteAndCheck(const platform::Dialog& dialog, AppState& state
 
     // Pictures always go at once, so there is no hour of a daily send.
     record.bySendMode = 0;
-    TraceSendLine(trace, ":: Get SendMode=%d\n", 0);
+    TraceLine(trace, ":: Get SendMode=%d\n", 0);
     record.byDailySendTime = kNoDailySendHour;
     const int imageSize = dialog.SelectedEntry(kImageSize);
     record.bySendImgSize = static_cast<std::uint8_t>(imageSize < 0 ? 0 : imageSize);
-    TraceSendLine(trace, ":: Get SendImgSize=%d\n", record.bySendImgSize);
+    TraceLine(trace, ":: Get SendImgSize=%d\n", record.bySendImgSize);
     return nullptr;
 }
 
@@ -171,7 +171,7 @@ const TextPair* CompleteAndCheck(const platform::Dialog& dialog, AppState& state
 
 void GenerateSendSettings(platform::Dialog& dialog, AppState& state, platform::Host& host)
 {
-    const TraceFn trace = [&host](std::string_view line) { host.Trace(line); };
+    const TraceFn trace = HostTrace(host);
     const int language = state.UiLanguage;
     if (const TextPair* refusal = CompleteAndCheck(dialog, state, host, trace)) {
         ShowWarning(host, dialog, *refusal, language);
@@ -182,7 +182,7 @@ void GenerateSendSettings(platform::Dialog& dialog, AppState& state, platform::H
     // same second and report it as this one.
     const WriteResult written = WriteSendSettingsFile(state, trace);
     if (!written) {
-        TraceSendLine(trace, "Generate fail!\n");
+        TraceLine(trace, "Generate fail!\n");
         ShowWarningText(host, dialog, WriteFailureMessage(written, kSendFileName, language), language);
         return;
     }
@@ -191,7 +191,7 @@ void GenerateSendSettings(platform::Dialog& dialog, AppState& state, platform::H
     const SendSettings generated = state.sSendSet;
     const GpsMailSettings generatedMail = state.sGpsMail;
     if (!ReadSendSettingsFile(state, true, trace)) {
-        TraceSendLine(trace, "Generate fail!\n");
+        TraceLine(trace, "Generate fail!\n");
         state.sSendSet = generated;
         state.sGpsMail = generatedMail;
         ShowWarningText(host, dialog, UnverifiedWriteMessage(kSendFileName, language), language);

@@ -5,7 +5,7 @@
 #include "pages/wireless/send_option.h"
 #include "pages/wireless/wireless_fields.h"
 #include "pages/wireless/wireless_page_texts.h"
-#include "pages/wireless/wireless_trace.h"
+#include "pages/host_trace.h"
 
 using namespace wireless_fields;
 
@@ -83,7 +83,7 @@ void RefreshFtpOrCloud(platform::Dialog& dialog, WirelessPageContext& context)
     } else {
         dialog.Enable(kFtpDir, true);
     }
-    WirelessTrace(context.host, "~~~SendBy=%d, DebugFlag=%d~~~\r\n", record.bySendBy, record.byDebugFlag);
+    TraceLine(HostTrace(context.host), "~~~SendBy=%d, DebugFlag=%d~~~\r\n", record.bySendBy, record.byDebugFlag);
 
     if (record.bySendBy == send_by::kFtp) {
         dialog.SetTextLimit(kFtpServer, kFtpServerLimit);

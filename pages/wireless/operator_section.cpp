@@ -3,7 +3,7 @@
 #include "core/operator_presets.h"
 #include "pages/wireless/operator_names.h"
 #include "pages/wireless/wireless_fields.h"
-#include "pages/wireless/wireless_trace.h"
+#include "pages/host_trace.h"
 
 using namespace wireless_page;
 
@@ -47,7 +47,7 @@ struct ListSelection {
 ListSelection SelectedOperator(const platform::Dialog& dialog, WirelessPageContext& context)
 {
     const ListSelection selection{dialog.SelectedEntry(kCountry), dialog.SelectedEntry(kOperator)};
-    WirelessTrace(context.host, "lCountrySel = %d, lrOperatorIndex = %d\n", selection.country, selection.operatorSlot);
+    TraceLine(HostTrace(context.host), "lCountrySel = %d, lrOperatorIndex = %d\n", selection.country, selection.operatorSlot);
     return selection;
 }
 

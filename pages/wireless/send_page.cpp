@@ -1,8 +1,8 @@
 #include "pages/wireless/send_page.h"
 
 #include "core/fixed_text.h"
-#include "core/send_trace.h"
 #include "pages/checks.h"
+#include "pages/host_trace.h"
 #include "pages/wireless/generate.h"
 #include "pages/wireless/remote_interval.h"
 #include "pages/wireless/send_page_controls.h"
@@ -30,7 +30,7 @@ void SendPage::OnCommand(platform::Dialog& dialog, int id, platform::Notify noti
     case platform::Notify::FocusLost:
         if (id == kRemoteEmail) {
             SetFieldText(state_.sSendSet.szRemoteEmail, dialog.Text(kRemoteEmail), kRemoteEmailKeptOnLeave);
-            TraceSendLine([this](std::string_view line) { host_.Trace(line); }, "# EN_KILLFOCUS, szRemoteEmail:%s\n",
+            TraceLine(HostTrace(host_), "# EN_KILLFOCUS, szRemoteEmail:%s\n",
                           state_.sSendSet.szRemoteEmail);
         }
         break;

@@ -5,7 +5,7 @@
 #include "core/catalogue.h"
 #include "core/fixed_text.h"
 #include "core/model_codes.h"
-#include "core/send_trace.h"
+#include "pages/host_trace.h"
 #include "pages/page_text.h"
 #include "pages/wireless/remote_interval.h"
 #include "pages/wireless/send_page_controls.h"
@@ -22,11 +22,6 @@ constexpr std::uint8_t kLastRemoteHour = 24;
 constexpr std::uint8_t kThumbnail = 1;
 constexpr std::uint8_t kDailySend = 1;
 constexpr int kSendImmediately = 0;
-
-TraceFn TraceTo(platform::Host& host)
-{
-    return [&host](std::string_view line) { host.Trace(line); };
-}
 
 void ShowCoordinate(platform::Dialog& dialog, const Coordinate& coordinate, int direction, int degrees, int minutes,
                     int seconds)
@@ -125,7 +120,7 @@ void AppUiStringSet_WinSendSet(platform::Dialog& dialog, const AppState& state, 
     const SendSettings& record = state.sSendSet;
     ShowCoordinate(dialog, record.sLongitude, kLonDir, kLonDeg, kLonMin, kLonSec);
     ShowCoordinate(dialog, record.sLatitude, kLatDir, kLatDeg, kLatMin, kLatSec);
-    TraceSendLine(TraceTo(host), "Longitude: %d, %d, %d, %d\n", record.sLongitude.byDirection,
+    TraceLine(HostTrace(host), "Longitude: %d, %d, %d, %d\n", record.sLongitude.byDirection,
                   record.sLongitude.byDegree, record.sLongitude.byMinute, record.sLongitude.bySecond);
 }
 
@@ -138,7 +133,7 @@ void SetRemoteControlsEnabled(platform::Dialog& dialog, const AppState& state, b
 
 void OpenSendPageControls(platform::Dialog& dialog, AppState& state, platform::Host& host)
 {
-    const TraceFn trace = TraceTo(host);
+    const TraceFn trace = HostTrace(host);
     dialog.SetSmallIcon(kPageIcon);
 
     SetLimits(dialog);
@@ -180,7 +175,7 @@ void OpenSendPageControls(platform::Dialog& dialog, AppState& state, platform::H
     if (record.szRemotePhoneNum[0] != '\0') dialog.SetText(kRemotePhone, FieldText(record.szRemotePhoneNum));
     if (record.szRemoteEmail[0] != '\0') dialog.SetText(kRemoteEmail, FieldText(record.szRemoteEmail));
 
-    TraceSendLine(trace, ":: byDailySendTime = %d, bySendMode = %d\n", record.byDailySendTime, record.bySendMode);
+    TraceLine(trace, ":: byDailySendTime = %d, bySendMode = %d\n", record.byDailySendTime, record.bySendMode);
     if (record.byDailySendTime > kLastDailyHour) record.byDailySendTime = 0;
     dialog.SelectEntry(kDailySendTime, record.byDailySendTime);
     if (record.bySendMode == kDailySend) record.bySendMode = 0;

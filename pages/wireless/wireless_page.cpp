@@ -12,7 +12,7 @@
 #include "pages/wireless/wireless_page_read.h"
 #include "pages/wireless/wireless_page_texts.h"
 #include "pages/wireless/wireless_relabel.h"
-#include "pages/wireless/wireless_trace.h"
+#include "pages/host_trace.h"
 #include "resources/templates/wireless_page_template.h"
 
 using namespace wireless_fields;
@@ -44,7 +44,7 @@ WirelessPage::WirelessPage(AppState& state, platform::Host& host)
 
 void WirelessPage::OnInit(platform::Dialog& dialog)
 {
-    context_.camWirelessFunc = GetCamWirelessFunc(state_, [this](std::string_view line) { host_.Trace(line); });
+    context_.camWirelessFunc = GetCamWirelessFunc(state_, HostTrace(host_));
     PrepareControls(dialog);
     LoadRecord();
     SendSettings& record = state_.sSendSet;
@@ -70,7 +70,7 @@ void WirelessPage::OnInit(platform::Dialog& dialog)
     // not put through the cloud layout's digits-only SIM filter.
     state_.eFtpEditUse = record.bySendBy == send_by::kFtp ? kFtpLayout : kCloudLayout;
     AppUiStringSet_WinWirelessParamSet(dialog, context_, 0);
-    WirelessTrace(host_, "#\t bySendBy=%d, byOperatorCountry=%d \t#\n", record.bySendBy, record.byOperatorCountry);
+    TraceLine(HostTrace(host_), "#\t bySendBy=%d, byOperatorCountry=%d \t#\n", record.bySendBy, record.byOperatorCountry);
     if (record.bySendBy == send_by::kMms) record.bySendBy = send_by::kEmail;
 
     RefreshSendMethodSection(dialog, context_);
@@ -113,7 +113,7 @@ void WirelessPage::LoadRecord()
         return;
     }
     state_.WirelessPageFirstOpen = false;
-    const TraceFn trace = [this](std::string_view line) { host_.Trace(line); };
+    const TraceFn trace = HostTrace(host_);
     if (!ReadSendSettingsFile(state_, false, trace)) LoadSendDefaults(state_, trace);
 }
 
@@ -183,9 +183,9 @@ void WirelessPage::OnNextPage(platform::Dialog& dialog)
     // Kept before the checks, so that a refused Next Page still keeps what was typed.
     state_.SendSettingsShadow = state_.sSendSet;
     const SendSettings& record = state_.sSendSet;
-    WirelessTrace(host_, ":: NEXT_PAGE, OperatorCountry=%d, uwMaxSendImgNum=%d\n", record.byOperatorCountry,
+    TraceLine(HostTrace(host_), ":: NEXT_PAGE, OperatorCountry=%d, uwMaxSendImgNum=%d\n", record.byOperatorCountry,
                   record.uwMaxSendImgNum);
-    WirelessTrace(host_, ":: NEXT_PAGE, FTP Server=%s, FTP Port=%d\n", record.sSmtpSet.szServer,
+    TraceLine(HostTrace(host_), ":: NEXT_PAGE, FTP Server=%s, FTP Port=%d\n", record.sSmtpSet.szServer,
                   record.sFtpSet.iPort);
     if (const TextPair* refusal = FirstWirelessRefusal(context_)) {
         ShowWarning(host_, dialog, *refusal, state_.UiLanguage);

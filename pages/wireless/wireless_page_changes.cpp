@@ -7,7 +7,7 @@
 #include "pages/wireless/send_option.h"
 #include "pages/wireless/wireless_fields.h"
 #include "pages/wireless/wireless_page_texts.h"
-#include "pages/wireless/wireless_trace.h"
+#include "pages/host_trace.h"
 
 using namespace wireless_fields;
 
@@ -23,7 +23,7 @@ constexpr int kRootDirectory = 0;
 void LeaveFactoryTest(platform::Dialog& dialog, WirelessPageContext& context)
 {
     SendSettings& record = context.state.sSendSet;
-    WirelessTrace(context.host, "DebugFlag = %d\n", record.byDebugFlag);
+    TraceLine(HostTrace(context.host), "DebugFlag = %d\n", record.byDebugFlag);
     record.byDebugFlag = 0;
     dialog.SetTicked(kFactoryTest, false);
     dialog.Enable(kFactoryTest, false);

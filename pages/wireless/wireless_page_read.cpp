@@ -7,7 +7,7 @@
 #include "pages/wireless/operator_section.h"
 #include "pages/wireless/wireless_fields.h"
 #include "pages/wireless/wireless_page_texts.h"
-#include "pages/wireless/wireless_trace.h"
+#include "pages/host_trace.h"
 
 using namespace wireless_fields;
 
@@ -58,7 +58,7 @@ void ReadOutboxFields(const platform::Dialog& dialog, WirelessPageContext& conte
 {
     SmtpSettings& smtp = context.state.sSendSet.sSmtpSet;
     SetFieldText(smtp.szServer, dialog.Text(kOutboxServer));
-    WirelessTrace(context.host, "** szServer:%s\n", smtp.szServer);
+    TraceLine(HostTrace(context.host), "** szServer:%s\n", smtp.szServer);
     if (const auto port = ReadPort(dialog, kOutboxPort, kPortDigits)) smtp.iPort = *port;
     SetFieldText(smtp.szAddr, dialog.Text(kOutboxAddress));
     SetFieldText(smtp.szUserName, dialog.Text(kOutboxAccount));
@@ -94,7 +94,7 @@ void ReadWirelessPage(platform::Dialog& dialog, WirelessPageContext& context)
     } else {
         ReadMmsFields(dialog, record.sMmsSet);
     }
-    WirelessTrace(context.host, "g_sSendSet.byRemoteSwitch=%d\n", record.byRemoteSwitch);
+    TraceLine(HostTrace(context.host), "g_sSendSet.byRemoteSwitch=%d\n", record.byRemoteSwitch);
     if (record.bySendBy == send_by::kEmail || context.IsRemoteOn()) {
         ReadNetworkFields(dialog, record.sSmtpSet);
         ReadOutboxFields(dialog, context);

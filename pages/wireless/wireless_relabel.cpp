@@ -6,7 +6,7 @@
 #include "pages/wireless/operator_section.h"
 #include "pages/wireless/send_option.h"
 #include "pages/wireless/wireless_page_texts.h"
-#include "pages/wireless/wireless_trace.h"
+#include "pages/host_trace.h"
 #include "resources/templates/wireless_page_template.h"
 
 using namespace wireless_page;
@@ -40,7 +40,7 @@ void AppUiStringSet_WinWirelessParamSet(platform::Dialog& dialog, WirelessPageCo
     dialog.ClearEntries(kSendMethod);
     FillSendMethodList(dialog, context);
     dialog.SelectEntry(kSendMethod, methodPosition);
-    WirelessTrace(context.host, "##AppUiStringSet_WinWirelessParamSet(), lCurSel = %d,  bySendBy=%d\n", methodPosition,
+    TraceLine(HostTrace(context.host), "##AppUiStringSet_WinWirelessParamSet(), lCurSel = %d,  bySendBy=%d\n", methodPosition,
                   record.bySendBy);
 
     dialog.SetTicked(kFactoryTest, false);
@@ -66,7 +66,7 @@ void AppUiStringSet_WinWirelessParamSet(platform::Dialog& dialog, WirelessPageCo
     }
 
     ApplyLabels(dialog, wireless_texts::MmsLabels(), language);
-    WirelessTrace(context.host, "## s_eFtpEditUse = %d ##\n", context.state.eFtpEditUse);
+    TraceLine(HostTrace(context.host), "## s_eFtpEditUse = %d ##\n", context.state.eFtpEditUse);
     LabelFtpGroup(dialog, context);
     dialog.SetText(kFtpPasswordLabel, wireless_texts::kPassword.In(language));
     dialog.SetText(kFtpDirGroup, wireless_texts::kFtpDirGroup.In(language));

@@ -19,6 +19,7 @@
 #include "core/scramble.h"
 #include "core/time_zone.h"
 #include "tests/core/record_bytes.h"
+#include "tests/core/test_files.h"
 
 namespace {
 
@@ -29,54 +30,6 @@ constexpr int kUtcMinus5 = -5 * 60;  // PC zone index 7
 constexpr std::uint8_t kZoneLeftAlone = 3;
 constexpr std::uint8_t kUntouched = 0x5A;
 const std::string kSeparator = "________________________________________________\n";
-
-class TemporaryFolder {
-public:
-    TemporaryFolder()
-    {
-        std::string pattern = (fs::temp_directory_path() / "camera_core_test.XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("cannot create a temporary folder");
-        }
-        path_ = pattern;
-    }
-    ~TemporaryFolder() { fs::remove_all(path_); }
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-
-    const std::string& Path() const { return path_; }
-    std::string MenuFile() const { return path_ + "/menu.dat"; }
-
-    std::set<std::string> Entries() const
-    {
-        std::set<std::string> names;
-        for (const auto& entry : fs::directory_iterator(path_)) {
-            names.insert(entry.path().filename().string());
-        }
-        return names;
-    }
-
-private:
-    std::string path_;
-};
-
-void WriteRawFile(const std::string& path, const Bytes& bytes)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
-Bytes ReadRawFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-Bytes Scrambled(Bytes bytes)
-{
-    ScrambleBytes(bytes.data(), static_cast<int>(bytes.size()));
-    return bytes;
-}
 
 // Distinct values in every byte, so that a byte out of place shows.
 Bytes Pattern(std::size_t size)
@@ -342,7 +295,6 @@ TEST(WriteMenuFile, WritesThroughALinkToTheFileItNames)
 
 TEST(WriteMenuFile, LeavesAWriteProtectedFileAlone)
 {
-    if (::geteuid() == 0) GTEST_SKIP() << "root may write any file, protected or not";
     const TemporaryFolder folder;
     WriteRawFile(folder.MenuFile(), Bytes(44, 7));
     fs::permissions(folder.MenuFile(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);

@@ -21,6 +21,7 @@
 #include "core/fixed_text.h"
 #include "core/scramble.h"
 #include "tests/core/record_bytes.h"
+#include "tests/core/test_files.h"
 
 namespace {
 
@@ -37,50 +38,6 @@ constexpr int kTc570Wifi = 11;
 
 constexpr std::size_t kBaseSize = 1320;
 constexpr std::size_t kExtendedSize = 1500;
-
-class TemporaryFolder {
-public:
-    TemporaryFolder()
-    {
-        std::string pattern = (fs::temp_directory_path() / "send_file_test.XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create a temporary folder");
-        path_ = pattern;
-    }
-    ~TemporaryFolder() { fs::remove_all(path_); }
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-
-    const std::string& Path() const { return path_; }
-    std::string SendFile() const { return path_ + "/CFG.BIN"; }
-
-    std::set<std::string> Entries() const
-    {
-        std::set<std::string> names;
-        for (const auto& entry : fs::directory_iterator(path_)) names.insert(entry.path().filename().string());
-        return names;
-    }
-
-private:
-    std::string path_;
-};
-
-void WriteRawFile(const std::string& path, const Bytes& bytes)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
-Bytes ReadRawFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-Bytes Scrambled(Bytes bytes)
-{
-    ScrambleBytes(bytes.data(), static_cast<int>(bytes.size()));
-    return bytes;
-}
 
 struct TraceLog {
     std::vector<std::string> lines;
@@ -510,17 +467,17 @@ TEST(WriteSendSettingsFile, LeavesADirectoryNamedLikeTheFileAlone)
     EXPECT_EQ(ReadRawFile(folder.SendFile() + "/inside"), Bytes(4, 7));
 }
 
-TEST(WriteSendSettingsFile, ReplacesAPipeNamedLikeTheFileWithoutWaiting)
+TEST(WriteSendSettingsFile, LeavesAPipeNamedLikeTheFileAloneWithoutWaiting)
 {
     const TemporaryFolder folder;
     ASSERT_EQ(::mkfifo(folder.SendFile().c_str(), 0644), 0);
     AppState state = StateFor(kTc460_4g, folder.Path());
     LoadSendDefaults(state, {});
 
-    ASSERT_TRUE(WriteSendSettingsFile(state, {}));
+    EXPECT_EQ(WriteSendSettingsFile(state, {}).failure, WriteFailure::NotARegularFile);
 
-    EXPECT_TRUE(fs::is_regular_file(folder.SendFile()));
-    EXPECT_TRUE(ReadSendSettingsFile(state, false, {}));
+    EXPECT_TRUE(fs::is_fifo(folder.SendFile()));
+    EXPECT_EQ(folder.Entries(), std::set<std::string>{"CFG.BIN"});
 }
 
 TEST(WriteSendSettingsFile, WritesThroughALinkToTheFileItNames)
@@ -542,7 +499,6 @@ TEST(WriteSendSettingsFile, WritesThroughALinkToTheFileItNames)
 
 TEST(WriteSendSettingsFile, RefusesAWriteProtectedFile)
 {
-    if (::geteuid() == 0) GTEST_SKIP() << "root may write any file, protected or not";
     const TemporaryFolder folder;
     const Bytes earlier = Scrambled(SampleImage(kBaseSize, 22).bytes());
     WriteRawFile(folder.SendFile(), earlier);

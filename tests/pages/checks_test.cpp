@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <string>
 
 #include "pages/checks.h"
 #include "pages/texts.h"
@@ -21,14 +23,19 @@ public:
     {
         if (notify == platform::Notify::TextChanged) {
             ++passes;
+            ++depth_;
+            deepest = std::max(deepest, depth_);
             FilterChars(dialog, id, allowed_);
+            --depth_;
         }
     }
     void OnClose(platform::Dialog& dialog) override { dialog.End(0); }
     int passes = 0;
+    int deepest = 0;  // notifications running inside one another at most
 
 private:
     std::string_view allowed_;
+    int depth_ = 0;
 };
 
 class ChecksTest : public ::testing::Test {
@@ -45,18 +52,32 @@ protected:
     }
 };
 
-TEST_F(ChecksTest, FilterRemovesOneLetterPerPassUntilOnlyDigitsRemain)
+TEST_F(ChecksTest, FilterCleansTheWholeTextInOnePass)
 {
-    dialog->TypeText(kBox, "12a34b5");
-    EXPECT_EQ(dialog->Text(kBox), "12345");
-    EXPECT_EQ(page.passes, 3);  // the typing, then one pass per removed letter
-    EXPECT_EQ(dialog->ControlState(kBox).caret, 2);  // where the first letter was
+    struct Case {
+        const char* typed;
+        const char* kept;
+        int caret;  // characters before the first removed one
+    };
+    for (const Case& c : {Case{"12a34b5", "12345", 2}, Case{"2年0", "20", 1}, Case{"年年1", "1", 0},
+                          Case{"9\xC3", "9", 1}, Case{"\x80\x80" "7", "7", 0}, Case{"abc", "", 0}}) {
+        SCOPED_TRACE(c.typed);
+        dialog->SetText(kBox, "");
+        page.passes = 0;
+        dialog->TypeText(kBox, c.typed);
+        EXPECT_EQ(dialog->Text(kBox), c.kept);
+        EXPECT_EQ(page.passes, 2);  // the typing, then the one write-back
+        EXPECT_EQ(dialog->ControlState(kBox).caret, c.caret);
+    }
 }
 
-TEST_F(ChecksTest, FilterRemovesAMultiByteCharacterWhole)
+TEST_F(ChecksTest, FilterTakesALongPasteWithoutNesting)
 {
-    dialog->TypeText(kBox, "2年0");
-    EXPECT_EQ(dialog->Text(kBox), "20");
+    std::string pasted(20'000, 'x');
+    pasted += "42";
+    dialog->TypeText(kBox, pasted);
+    EXPECT_EQ(dialog->Text(kBox), "42");
+    EXPECT_EQ(page.deepest, 2);
 }
 
 TEST_F(ChecksTest, FilterWithAnEmptySetKeepsTheText)

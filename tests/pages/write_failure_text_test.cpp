@@ -1,0 +1,53 @@
+#include "pages/write_failure_text.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <set>
+#include <string>
+
+#include "pages/texts.h"
+
+namespace {
+
+constexpr WriteFailure kEveryFailure[] = {
+    WriteFailure::FileWriteProtected, WriteFailure::FolderWriteProtected, WriteFailure::NotARegularFile,
+    WriteFailure::NoPermission,       WriteFailure::CardFull,             WriteFailure::ReadOnlyCard,
+    WriteFailure::CardRemoved,        WriteFailure::NotDurable,           WriteFailure::Other,
+};
+
+TEST(WriteFailureMessage, EveryReasonHasItsOwnMessageNamingTheFileInBothLanguages)
+{
+    for (const int language : {kChinese, kEnglish}) {
+        std::set<std::string> messages;
+        for (const WriteFailure failure : kEveryFailure) {
+            const std::string message = WriteFailureMessage({failure, EIO, true}, "menu.dat", language);
+            EXPECT_NE(message.find("menu.dat"), std::string::npos) << message;
+            EXPECT_EQ(message.find("{file}"), std::string::npos) << message;
+            messages.insert(message);
+        }
+        EXPECT_EQ(messages.size(), std::size(kEveryFailure)) << "two reasons share a message";
+    }
+}
+
+TEST(WriteFailureMessage, AnUnconfirmedWriteSaysTheFileMayNotBeOnTheCardYet)
+{
+    const std::string english = WriteFailureMessage({WriteFailure::NotDurable, EIO, true}, "CFG.BIN", kEnglish);
+    EXPECT_EQ(english,
+              "CFG.BIN was written, but the card did not confirm it: the file may not be on the card yet. "
+              "Eject the card safely before removing it, and Generate again if in doubt.");
+    const std::string chinese = WriteFailureMessage({WriteFailure::NotDurable, EIO, true}, "CFG.BIN", kChinese);
+    EXPECT_EQ(chinese.find("原有的设置未被改动"), std::string::npos) << chinese;
+}
+
+TEST(WriteFailureMessage, AFailedWriteSaysTheOldSettingsAreKept)
+{
+    EXPECT_EQ(WriteFailureMessage({WriteFailure::FolderWriteProtected, EACCES, false}, "menu.dat", kEnglish),
+              "menu.dat was not written: its folder is write-protected, so the file cannot be replaced safely. "
+              "Make the folder writable or choose another folder. The settings already on the card were not changed.");
+    EXPECT_EQ(WriteFailureMessage({WriteFailure::NotARegularFile, 0, false}, "menu.dat", kEnglish),
+              "menu.dat was not written: that name belongs to a folder, a device or a broken link, not to a file. "
+              "Remove or rename it and try again. The settings already on the card were not changed.");
+}
+
+}  // namespace
