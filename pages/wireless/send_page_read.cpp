@@ -29,10 +29,9 @@ Coordinate CoordinateFrom(const platform::Dialog& dialog, const Coordinate& stor
 void ReadRecipients(const platform::Dialog& dialog, SendSettings& record)
 {
     for (std::size_t i = 0; i < kRecipientEdits.size(); ++i) {
-        const std::string text = dialog.Text(kRecipientEdits[i]);
-        // A phone number keeps at most 15 characters and an address 48, as the edits allow.
-        const std::size_t limit = i < 2 ? kPhoneLimit : kEmailLimit;
-        SetFieldText(record.szRecp[i], text, limit);
+        // Read whole: the edits' limits bound what is typed, but a stored phone number
+        // the record held longer goes back as it came, up to the field's width.
+        SetFieldText(record.szRecp[i], dialog.Text(kRecipientEdits[i]));
         record.uwRecpLen[i] = static_cast<std::uint16_t>(FieldText(record.szRecp[i]).size());
     }
 }

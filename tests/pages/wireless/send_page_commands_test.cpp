@@ -71,8 +71,9 @@ TEST_F(SendPageTest, BrowseSetsTheSaveFolderUnlessCancelled)
     host.QueueFolderAnswer(std::nullopt);
     ASSERT_TRUE(dialog->Click(kBrowse));
     EXPECT_EQ(state.SaveFolder, "/media/card");
-    // Typing in the folder box changes nothing.
-    ASSERT_TRUE(dialog->TypeText(kSaveFolder, "/elsewhere"));
+    // The folder box takes no typing: a path typed there would not be where Generate writes.
+    EXPECT_FALSE(dialog->TypeText(kSaveFolder, "/elsewhere"));
+    EXPECT_EQ(dialog->Text(kSaveFolder), "/media/card");
     EXPECT_EQ(state.SaveFolder, "/media/card");
 }
 
@@ -149,6 +150,24 @@ TEST_F(SendPageTest, PreviousPageHandsEverythingOverAndComesBackWithIt)
     EXPECT_EQ(Entry(kImageSize), "Thumbnail");
     EXPECT_EQ(Entry(kRemoteInterval), "12 Hours");
     EXPECT_EQ(dialog->Text(kRemoteEmail), "remote@example.org");
+}
+
+// The phone fields cannot be edited on any method that reaches this page, so a number
+// longer than the fields take by typing must go back as the record held it.
+TEST_F(SendPageTest, StoredPhoneRecipientsGoBackWhole)
+{
+    const std::string longNumber = "+861380000111122223333";
+    Prepare(model::kTc5904G);
+    SetFieldText(state.sSendSet.szRecp[1], longNumber);
+    state.sSendSet.uwRecpLen[1] = static_cast<std::uint16_t>(longNumber.size());
+    Open();
+    ASSERT_TRUE(dialog->Click(kGenerate));
+    ASSERT_EQ(MessageTexts().back(), "Generate Success!");
+    EXPECT_EQ(FieldText(state.sSendSet.szRecp[1]), longNumber);
+    EXPECT_EQ(state.sSendSet.uwRecpLen[1], longNumber.size());
+    ASSERT_TRUE(dialog->Click(kPreviousPage));
+    EXPECT_EQ(FieldText(state.SendSettingsShadow.szRecp[1]), longNumber);
+    EXPECT_EQ(state.SendSettingsShadow.uwRecpLen[1], longNumber.size());
 }
 
 TEST_F(SendPageTest, PreviousPageStoresRemoteOffFromTheListAlone)
