@@ -14,7 +14,7 @@
 
 #include "core/file_io.h"
 #include "core/file_system.h"
-#include "tests/core/temporary_folder.h"
+#include "tests/core/test_files.h"
 
 namespace {
 
@@ -162,7 +162,7 @@ TEST(WriteFaults, NothingIsLostAndNoFailurePassesForSuccess)
                              std::strerror(errorNumber) + (oldFile ? ", old file" : ", no old file"));
                 const TemporaryFolder folder;
                 const std::string file = folder.File("menu.dat");
-                if (oldFile) WriteBytes(file, kOld);
+                if (oldFile) WriteRawFile(file, kOld);
                 FaultyFileSystem fileSystem(row.call, row.mode, errorNumber);
 
                 const WriteResult result = WriteFileReplacing(file, kNew, fileSystem);
@@ -172,14 +172,14 @@ TEST(WriteFaults, NothingIsLostAndNoFailurePassesForSuccess)
                 switch (outcome) {
                 case Outcome::Written:
                     EXPECT_TRUE(result.Ok());
-                    EXPECT_EQ(ReadBytes(file), kNew);
+                    EXPECT_EQ(ReadRawFile(file), kNew);
                     break;
                 case Outcome::NotWritten:
                     EXPECT_FALSE(result.Replaced());
                     EXPECT_EQ(result.failure, ReasonOf(errorNumber));
                     EXPECT_EQ(result.errorNumber, errorNumber);
                     if (oldFile) {
-                        EXPECT_EQ(ReadBytes(file), kOld);
+                        EXPECT_EQ(ReadRawFile(file), kOld);
                     } else {
                         EXPECT_FALSE(std::filesystem::exists(file));
                     }
@@ -188,7 +188,7 @@ TEST(WriteFaults, NothingIsLostAndNoFailurePassesForSuccess)
                     EXPECT_FALSE(result.Ok());
                     EXPECT_EQ(result.failure, WriteFailure::NotDurable);
                     EXPECT_EQ(result.errorNumber, errorNumber);
-                    EXPECT_EQ(ReadBytes(file), kNew);
+                    EXPECT_EQ(ReadRawFile(file), kNew);
                     break;
                 }
 
@@ -229,14 +229,14 @@ TEST(WriteFaults, ACardFillingUpHalfwayKeepsTheOldFile)
 {
     const TemporaryFolder folder;
     const std::string file = folder.File("menu.dat");
-    WriteBytes(file, kOld);
+    WriteRawFile(file, kOld);
     CardFillingUp fileSystem;
 
     const WriteResult result = WriteFileReplacing(file, kNew, fileSystem);
 
     EXPECT_EQ(result.failure, WriteFailure::CardFull);
     EXPECT_TRUE(result.opened);
-    EXPECT_EQ(ReadBytes(file), kOld);
+    EXPECT_EQ(ReadRawFile(file), kOld);
     EXPECT_EQ(folder.Entries(), std::set<std::string>{"menu.dat"});
 }
 
@@ -247,7 +247,7 @@ TEST(WriteFaults, AFolderThatTakesNoNewFileIsSaidAsSuch)
             SCOPED_TRACE(std::string(std::strerror(errorNumber)) + (oldFile ? ", old file" : ", no old file"));
             const TemporaryFolder folder;
             const std::string file = folder.File("menu.dat");
-            if (oldFile) WriteBytes(file, kOld);
+            if (oldFile) WriteRawFile(file, kOld);
             FaultyFileSystem fileSystem(Call::MakeTemporary, Mode::Once, errorNumber);
 
             const WriteResult result = WriteFileReplacing(file, kNew, fileSystem);
@@ -255,7 +255,7 @@ TEST(WriteFaults, AFolderThatTakesNoNewFileIsSaidAsSuch)
             EXPECT_EQ(result.failure, oldFile ? WriteFailure::FolderWriteProtected : WriteFailure::NoPermission);
             EXPECT_EQ(folder.Entries(), oldFile ? std::set<std::string>{"menu.dat"} : std::set<std::string>{});
             if (oldFile) {
-                EXPECT_EQ(ReadBytes(file), kOld);
+                EXPECT_EQ(ReadRawFile(file), kOld);
             }
         }
     }

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/core/temporary_folder.h"
+#include "tests/core/test_files.h"
 
 namespace {
 
@@ -79,7 +79,7 @@ const Obstacle kObstacles[] = {
     {"a chain of relative links to a file",
      [](const TemporaryFolder& f) {
          fs::create_directory(f.File("inner"));
-         WriteBytes(f.File("inner/real.dat"), kOld);
+         WriteRawFile(f.File("inner/real.dat"), kOld);
          fs::create_symlink("real.dat", f.File("inner/hop"));
          LinkTo(f, "inner/hop");
      },
@@ -106,7 +106,7 @@ TEST(WriteFileReplacing, WritesThroughLinksOnlyToFilesAndRefusesEverythingElse)
 
         if (obstacle.expect == Expect::WrittenThrough) {
             EXPECT_TRUE(result.Ok());
-            EXPECT_EQ(ReadBytes(target), kNew);
+            EXPECT_EQ(ReadRawFile(target), kNew);
             EXPECT_TRUE(fs::is_symlink(folder.File("menu.dat")));
         } else {
             EXPECT_EQ(result.failure, WriteFailure::NotARegularFile);
@@ -150,14 +150,14 @@ TEST(WriteFileReplacing, KeepsOnlyThePermissionBitsOfTheOldFile)
         const TemporaryFolder folder;
         const std::string file = folder.File("menu.dat");
         if (c.before) {
-            WriteBytes(file, kOld);
+            WriteRawFile(file, kOld);
             ASSERT_EQ(::chmod(file.c_str(), *c.before), 0);
         }
 
         ASSERT_TRUE(WriteFileReplacing(file, kNew).Ok());
 
         EXPECT_EQ(ModeOf(file), c.after);
-        EXPECT_EQ(ReadBytes(file), kNew);
+        EXPECT_EQ(ReadRawFile(file), kNew);
     }
 }
 
@@ -167,7 +167,7 @@ TEST(WriteFileReplacing, RefusesAFileWithoutAnyWriteBitEvenForTheSuperuser)
         SCOPED_TRACE(mode);
         const TemporaryFolder folder;
         const std::string file = folder.File("menu.dat");
-        WriteBytes(file, kOld);
+        WriteRawFile(file, kOld);
         ASSERT_EQ(::chmod(file.c_str(), mode), 0);
 
         const WriteResult result = WriteFileReplacing(file, kNew);
@@ -175,7 +175,7 @@ TEST(WriteFileReplacing, RefusesAFileWithoutAnyWriteBitEvenForTheSuperuser)
         EXPECT_EQ(result.failure, WriteFailure::FileWriteProtected);
         EXPECT_EQ(ModeOf(file), mode);
         ASSERT_EQ(::chmod(file.c_str(), 0600), 0);  // so that any user running the test can read it
-        EXPECT_EQ(ReadBytes(file), kOld);
+        EXPECT_EQ(ReadRawFile(file), kOld);
         EXPECT_EQ(folder.Entries(), std::set<std::string>{"menu.dat"});
     }
 }
@@ -187,7 +187,7 @@ TEST(WriteFileReplacing, GivesTheNewFileTheOldOwnerAndGroup)
     constexpr gid_t kGroup = 8765;
     const TemporaryFolder folder;
     const std::string file = folder.File("menu.dat");
-    WriteBytes(file, kOld);
+    WriteRawFile(file, kOld);
     ASSERT_EQ(::chown(file.c_str(), kOwner, kGroup), 0);
     ASSERT_EQ(::chmod(file.c_str(), 06644), 0);
 
@@ -196,16 +196,16 @@ TEST(WriteFileReplacing, GivesTheNewFileTheOldOwnerAndGroup)
     EXPECT_EQ(StatusOf(file).st_uid, kOwner);
     EXPECT_EQ(StatusOf(file).st_gid, kGroup);
     EXPECT_EQ(ModeOf(file), 0644u);
-    EXPECT_EQ(ReadBytes(file), kNew);
+    EXPECT_EQ(ReadRawFile(file), kNew);
 }
 
 TEST(WriteFileReplacing, RemovesOnlyUnusedLeftoversOfTheSameFile)
 {
     const TemporaryFolder folder;
     const std::string file = folder.File("menu.dat");
-    WriteBytes(file, kOld);
+    WriteRawFile(file, kOld);
     for (const char* name : {".menu.dat.Ab12Cd", ".menu.dat.zzzzzz", ".menu.dat.Locked"}) {
-        WriteBytes(folder.File(name), Bytes(10, 1));
+        WriteRawFile(folder.File(name), Bytes(10, 1));
     }
     const std::set<std::string> kept = {".menu.dat.abc",     ".menu.dat.Ab12C!",  ".menu.dat.Ab12Cde", ".CFG.BIN.Ab12Cd",
                                         "menu.dat.Ab12Cd",   ".menu.datXAb12Cd", ".menu.dat.Folder", ".menu.dat.Linked",
@@ -216,10 +216,10 @@ TEST(WriteFileReplacing, RemovesOnlyUnusedLeftoversOfTheSameFile)
         } else if (name == ".menu.dat.Linked") {
             fs::create_symlink("elsewhere.dat", folder.File(name));
         } else if (name != ".menu.dat.Locked") {
-            WriteBytes(folder.File(name), Bytes(10, 1));
+            WriteRawFile(folder.File(name), Bytes(10, 1));
         }
     }
-    WriteBytes(folder.File("elsewhere.dat"), Bytes(3, 3));
+    WriteRawFile(folder.File("elsewhere.dat"), Bytes(3, 3));
     // A write in progress elsewhere holds its temporary file locked.
     const int inUse = ::open(folder.File(".menu.dat.Locked").c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_EQ(::flock(inUse, LOCK_EX), 0);
@@ -231,8 +231,8 @@ TEST(WriteFileReplacing, RemovesOnlyUnusedLeftoversOfTheSameFile)
     std::set<std::string> expected = kept;
     expected.insert({"menu.dat", "elsewhere.dat"});
     EXPECT_EQ(folder.Entries(), expected);
-    EXPECT_EQ(ReadBytes(folder.File("elsewhere.dat")), Bytes(3, 3));
-    EXPECT_EQ(ReadBytes(file), kNew);
+    EXPECT_EQ(ReadRawFile(folder.File("elsewhere.dat")), Bytes(3, 3));
+    EXPECT_EQ(ReadRawFile(file), kNew);
 }
 
 TEST(WriteFileReplacing, SaysAFolderThatTakesNoNewFileIsWriteProtected)
@@ -240,14 +240,14 @@ TEST(WriteFileReplacing, SaysAFolderThatTakesNoNewFileIsWriteProtected)
     if (IsRoot()) GTEST_SKIP() << "the superuser writes into any folder; the fault tests cover this case";
     const TemporaryFolder folder;
     const std::string file = folder.File("menu.dat");
-    WriteBytes(file, kOld);
+    WriteRawFile(file, kOld);
     fs::permissions(folder.Path(), fs::perms::owner_read | fs::perms::owner_exec);
 
     const WriteResult result = WriteFileReplacing(file, kNew);
     fs::permissions(folder.Path(), fs::perms::owner_all);
 
     EXPECT_EQ(result.failure, WriteFailure::FolderWriteProtected);
-    EXPECT_EQ(ReadBytes(file), kOld);
+    EXPECT_EQ(ReadRawFile(file), kOld);
     EXPECT_EQ(folder.Entries(), std::set<std::string>{"menu.dat"});
 }
 
@@ -260,13 +260,13 @@ TEST(ReadWholeFile, AcceptsOnlyARegularFileOfExactlyTheRecordSize)
     };
     const Case cases[] = {
         {"no file", [](const TemporaryFolder&) {}, false},
-        {"0 bytes", [](const TemporaryFolder& f) { WriteBytes(f.File("menu.dat"), {}); }, false},
-        {"1 byte", [](const TemporaryFolder& f) { WriteBytes(f.File("menu.dat"), Bytes(1, 0x33)); }, false},
+        {"0 bytes", [](const TemporaryFolder& f) { WriteRawFile(f.File("menu.dat"), {}); }, false},
+        {"1 byte", [](const TemporaryFolder& f) { WriteRawFile(f.File("menu.dat"), Bytes(1, 0x33)); }, false},
         {"one byte short",
-         [](const TemporaryFolder& f) { WriteBytes(f.File("menu.dat"), Bytes(kRecordSize - 1, 0x33)); }, false},
+         [](const TemporaryFolder& f) { WriteRawFile(f.File("menu.dat"), Bytes(kRecordSize - 1, 0x33)); }, false},
         {"one byte over",
-         [](const TemporaryFolder& f) { WriteBytes(f.File("menu.dat"), Bytes(kRecordSize + 1, 0x33)); }, false},
-        {"1 MiB", [](const TemporaryFolder& f) { WriteBytes(f.File("menu.dat"), Bytes(1 << 20, 0x33)); }, false},
+         [](const TemporaryFolder& f) { WriteRawFile(f.File("menu.dat"), Bytes(kRecordSize + 1, 0x33)); }, false},
+        {"1 MiB", [](const TemporaryFolder& f) { WriteRawFile(f.File("menu.dat"), Bytes(1 << 20, 0x33)); }, false},
         {"a directory", [](const TemporaryFolder& f) { fs::create_directory(f.File("menu.dat")); }, false},
         {"a FIFO", [](const TemporaryFolder& f) { MakeFifo(f.File("menu.dat")); }, false},
         {"a link loop", [](const TemporaryFolder& f) { fs::create_symlink("menu.dat", f.File("menu.dat")); }, false},
@@ -276,7 +276,7 @@ TEST(ReadWholeFile, AcceptsOnlyARegularFileOfExactlyTheRecordSize)
              LinkTo(f, "pipe");
          },
          false},
-        {"exactly the record", [](const TemporaryFolder& f) { WriteBytes(f.File("menu.dat"), Bytes(kRecordSize, 0x33)); },
+        {"exactly the record", [](const TemporaryFolder& f) { WriteRawFile(f.File("menu.dat"), Bytes(kRecordSize, 0x33)); },
          true},
     };
     for (const Case& c : cases) {
