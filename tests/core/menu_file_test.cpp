@@ -306,30 +306,6 @@ TEST(WriteMenuFile, LeavesAWriteProtectedFileAlone)
     EXPECT_EQ(folder.Entries(), std::set<std::string>{"menu.dat"});
 }
 
-// Lets a test run out of room halfway through a write, even as root.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &saved_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = saved_;
-        limited.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit saved_{};
-    void (*previousHandler_)(int) = nullptr;
-};
-
 TEST(WriteMenuFile, ShortWriteKeepsEarlierFile)
 {
     const TemporaryFolder folder;

@@ -1,6 +1,3 @@
-#include <signal.h>
-#include <sys/resource.h>
-
 #include <csignal>
 #include <cstring>
 #include <filesystem>
@@ -8,6 +5,7 @@
 
 #include "core/fixed_text.h"
 #include "core/model_codes.h"
+#include "tests/core/test_files.h"
 #include "tests/pages/wireless/send_page_fixture.h"
 
 namespace {
@@ -28,30 +26,6 @@ SendSettings PlainRecordOf(const std::vector<std::uint8_t>& bytes)
     if (bytes.size() >= sizeof record) std::memcpy(&record, bytes.data(), sizeof record);
     return record;
 }
-
-// Lets a test run out of room halfway through a write, even as root.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &saved_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = saved_;
-        limited.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit saved_{};
-    void (*previousHandler_)(int) = nullptr;
-};
 
 TEST_F(SendPageTest, EveryGeneratedFileHasItsFixedFields)
 {
