@@ -1,16 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
-#include <QApplication>
 #include <QLineEdit>
 #include <QComboBox>
 #include <QDialog>
-#include <QDir>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <cstring>
 #include <deque>
@@ -22,6 +16,7 @@
 
 #include "core/app_state.h"
 #include "app/navigation.h"
+#include "tests/app/qt_walk.h"
 #include "pages/page_id.h"
 #include "pages/camera/camera_page.h"
 #include "core/scramble.h"
@@ -31,22 +26,6 @@
 #include "resources/templates/main_page_template.h"
 
 namespace {
-
-// The user's part, played through the widgets' own signals as a click or pick would.
-void Pick(QDialog& window, int id, int index)
-{
-    auto* list = window.findChild<QComboBox*>(QString::number(id));
-    ASSERT_NE(list, nullptr) << id;
-    list->setCurrentIndex(index);
-    emit list->activated(index);
-}
-
-void Press(QDialog& window, int id)
-{
-    auto* button = window.findChild<QPushButton*>(QString::number(id));
-    ASSERT_NE(button, nullptr) << id;
-    button->click();
-}
 
 // Every control is there, and a screen reader has a name for each visible one: its own
 // text for labels, group boxes and buttons, an accessible name for the rest.
@@ -70,12 +49,6 @@ void ExpectEscapeKeepsThePage(QDialog& window)
     EXPECT_FALSE(static_cast<platform::qt::QtDialog&>(window).HasEnded());
 }
 
-void SaveScreenshot(QDialog& window, const char* name)
-{
-    QDir().mkpath(TRAILCAM_SCREENSHOT_DIR);
-    EXPECT_TRUE(window.grab().save(QString(TRAILCAM_SCREENSHOT_DIR) + "/" + name));
-}
-
 std::vector<std::uint8_t> UnscrambledFile(const std::filesystem::path& path)
 {
     std::ifstream file(path, std::ios::binary);
@@ -94,36 +67,10 @@ std::vector<std::uint8_t> BytesOf(const Record& record)
 
 // Walks the real program on the offscreen platform: main page in both languages, then the
 // camera setup page of three models in both languages, generating menu.dat twice.
-class ProgramWalkTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(folder.isValid());
-        previousDirectory = std::filesystem::current_path();
-        std::filesystem::current_path(folder.path().toStdString());
-        // Acknowledges each message box as a user would, noting what it said.
-        messageWatcher.setInterval(20);
-        QObject::connect(&messageWatcher, &QTimer::timeout, [this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                messages.push_back(box->text().toStdString());
-                box->accept();
-            }
-        });
-        messageWatcher.start();
-    }
-    void TearDown() override { std::filesystem::current_path(previousDirectory); }
-
-    QTemporaryDir folder;
-    std::filesystem::path previousDirectory;
-    QTimer messageWatcher;
-    std::vector<std::string> messages;
-    AppState state;
-    platform::qt::QtHost host;
-};
+using ProgramWalkTest = QtWalkFixture<::testing::Test>;
 
 TEST_F(ProgramWalkTest, MainPageAndCameraSetupRoundTrip)
 {
-    using Step = std::function<void(QDialog&, platform::Dialog&)>;
     const auto mainPage = [](Step step) {
         return [step](QDialog& window, platform::Dialog& dialog) {
             ASSERT_EQ(dialog.TemplateId(), main_page::kTemplateId);
@@ -143,13 +90,13 @@ TEST_F(ProgramWalkTest, MainPageAndCameraSetupRoundTrip)
     std::vector<std::uint8_t> nanoBFile, nanoBRecord, tc580File, tc580Record;
     const std::string menuFile = folder.path().toStdString() + "/menu.dat";
     const auto generateNanoB = [&](QDialog& window, platform::Dialog&) {
-        Press(window, camera_page::kGenerate);
+        Click(window, camera_page::kGenerate);
         nanoBFile = UnscrambledFile(menuFile);
         nanoBRecord = BytesOf(state.Menu.F1);
         EXPECT_EQ(state.Menu.F1.Flag, 0x8081);
     };
     const auto generateTc580 = [&](QDialog& window, platform::Dialog&) {
-        Press(window, camera_page::kGenerate);
+        Click(window, camera_page::kGenerate);
         tc580File = UnscrambledFile(menuFile);
         tc580Record = BytesOf(state.Menu.F2);
         // On disk the clock byte also carries the time zone.
@@ -169,33 +116,33 @@ TEST_F(ProgramWalkTest, MainPageAndCameraSetupRoundTrip)
             EXPECT_EQ(dialog.Caption(), "设置");
             SaveScreenshot(window, "main_zh.png");
             Pick(window, main_page::kGroup2ModelList, 1);
-            Press(window, main_page::kCameraSetupButton);
+            Click(window, main_page::kCameraSetupButton);
         }),
         cameraPage(113, "camera_nano_b_zh.png", generateNanoB),
         mainPage([](QDialog& window, platform::Dialog& dialog) {
             EXPECT_EQ(dialog.SelectedEntry(main_page::kGroup2ModelList), 1);  // the model is kept
             Pick(window, main_page::kLanguageList, 1);
-            Press(window, main_page::kCameraSetupButton);
+            Click(window, main_page::kCameraSetupButton);
         }),
         cameraPage(113, "camera_nano_b_en.png", nullptr),
         mainPage([](QDialog& window, platform::Dialog&) {
             Pick(window, main_page::kGroup2ModelList, 6);
-            Press(window, main_page::kCameraSetupButton);
+            Click(window, main_page::kCameraSetupButton);
         }),
         cameraPage(113, "camera_tc580_4g_en.png", generateTc580),
         mainPage([](QDialog& window, platform::Dialog&) {
             Pick(window, main_page::kLanguageList, 0);
-            Press(window, main_page::kCameraSetupButton);
+            Click(window, main_page::kCameraSetupButton);
         }),
         cameraPage(113, "camera_tc580_4g_zh.png", nullptr),
         mainPage([](QDialog& window, platform::Dialog&) {
             Pick(window, main_page::kGroup2ModelList, 8);
-            Press(window, main_page::kCameraSetupButton);
+            Click(window, main_page::kCameraSetupButton);
         }),
         cameraPage(113, "camera_tc590_4g_zh.png", nullptr),
         mainPage([](QDialog& window, platform::Dialog&) {
             Pick(window, main_page::kLanguageList, 1);
-            Press(window, main_page::kCameraSetupButton);
+            Click(window, main_page::kCameraSetupButton);
         }),
         cameraPage(113, "camera_tc590_4g_en.png", nullptr),
         mainPage([](QDialog& window, platform::Dialog&) { window.close(); }),

@@ -1,17 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QDialog>
-#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
-#include <QMessageBox>
-#include <QTemporaryDir>
-#include <QTimer>
 
 #include <deque>
 #include <filesystem>
@@ -22,6 +15,7 @@
 #include <vector>
 
 #include "app/navigation.h"
+#include "tests/app/qt_walk.h"
 #include "core/app_state.h"
 #include "core/scramble.h"
 #include "platform/qt/qt_dialog.h"
@@ -33,39 +27,9 @@
 
 namespace {
 
-using Step = std::function<void(QDialog&, platform::Dialog&)>;
-
 constexpr int kChineseEntry = 0;
 constexpr int kEnglishEntry = 1;
 constexpr int kCloudPosition = 3;
-
-void Pick(QDialog& window, int id, int index)
-{
-    auto* list = window.findChild<QComboBox*>(QString::number(id));
-    ASSERT_NE(list, nullptr) << id;
-    list->setCurrentIndex(index);
-    emit list->activated(index);
-}
-
-void Click(QDialog& window, int id)
-{
-    auto* button = window.findChild<QAbstractButton*>(QString::number(id));
-    ASSERT_NE(button, nullptr) << id;
-    button->click();
-}
-
-void Type(QDialog& window, int id, const char* text)
-{
-    auto* edit = window.findChild<QLineEdit*>(QString::number(id));
-    ASSERT_NE(edit, nullptr) << id;
-    edit->setText(QString::fromUtf8(text));
-}
-
-void SaveScreenshot(QDialog& window, const std::string& name)
-{
-    QDir().mkpath(TRAILCAM_SCREENSHOT_DIR);
-    EXPECT_TRUE(window.grab().save(QString(TRAILCAM_SCREENSHOT_DIR) + "/" + QString::fromStdString(name)));
-}
 
 // In the real font: the sections keep their order without touching, every shown control
 // lies inside the page and inside its section, and no one-line text is cut.
@@ -166,24 +130,8 @@ void FillGpsMailbox(QDialog& window, platform::Dialog&)
 
 // Main page → Wireless Setup → (GPS page) → Next Page → send page: Generate, Previous
 // Page, Next Page, the edits kept, close → main page → exit; on the offscreen platform.
-class SendWalkTest : public ::testing::TestWithParam<Walk> {
+class SendWalkTest : public QtWalkFixture<::testing::TestWithParam<Walk>> {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(folder.isValid());
-        previousDirectory = std::filesystem::current_path();
-        std::filesystem::current_path(folder.path().toStdString());
-        messageWatcher.setInterval(20);
-        QObject::connect(&messageWatcher, &QTimer::timeout, [this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                messages.push_back(box->text().toStdString());
-                box->accept();
-            }
-        });
-        messageWatcher.start();
-    }
-    void TearDown() override { std::filesystem::current_path(previousDirectory); }
-
     // A step for the page expected next; another page is closed at once, so that a
     // walk gone wrong fails instead of waiting for a user.
     static Step Expecting(int templateId, Step step)
@@ -200,13 +148,7 @@ protected:
     void Then(int templateId, Step step) { steps.push_back(Expecting(templateId, std::move(step))); }
     void Next(int templateId, Step step) { steps.push_front(Expecting(templateId, std::move(step))); }
 
-    QTemporaryDir folder;
-    std::filesystem::path previousDirectory;
-    QTimer messageWatcher;
-    std::vector<std::string> messages;
     std::deque<Step> steps;
-    AppState state;
-    platform::qt::QtHost host;
 };
 
 TEST_P(SendWalkTest, GenerateGoBackAndClose)

@@ -1,18 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
-#include <QApplication>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QDialog>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <deque>
 #include <filesystem>
@@ -21,6 +14,7 @@
 #include <vector>
 
 #include "app/navigation.h"
+#include "tests/app/qt_walk.h"
 #include "core/app_state.h"
 #include "core/fixed_text.h"
 #include "platform/qt/qt_dialog.h"
@@ -34,36 +28,6 @@ namespace {
 
 constexpr int kNanoAWifiSlot = 2;
 constexpr int kTc580_4gSlot = 6;
-
-using Step = std::function<void(QDialog&, platform::Dialog&)>;
-
-void Pick(QDialog& window, int id, int index)
-{
-    auto* list = window.findChild<QComboBox*>(QString::number(id));
-    ASSERT_NE(list, nullptr) << id;
-    list->setCurrentIndex(index);
-    emit list->activated(index);
-}
-
-void Click(QDialog& window, int id)
-{
-    auto* button = window.findChild<QAbstractButton*>(QString::number(id));
-    ASSERT_NE(button, nullptr) << id;
-    button->click();
-}
-
-void Type(QDialog& window, int id, const char* text)
-{
-    auto* edit = window.findChild<QLineEdit*>(QString::number(id));
-    ASSERT_NE(edit, nullptr) << id;
-    edit->setText(QString::fromUtf8(text));
-}
-
-void SaveScreenshot(QDialog& window, const char* name)
-{
-    QDir().mkpath(TRAILCAM_SCREENSHOT_DIR);
-    EXPECT_TRUE(window.grab().save(QString(TRAILCAM_SCREENSHOT_DIR) + "/" + name));
-}
 
 bool IsEnded(QDialog& window) { return static_cast<platform::qt::QtDialog&>(window).HasEnded(); }
 
@@ -87,31 +51,7 @@ QWidget* BuddyOf(QDialog& window, int labelId)
 
 // Main page → Wireless Setup on TC-580-4G → GPS page → OK → Next Page, then the page in
 // Chinese and the Wi-Fi model's page in both languages, on the offscreen platform.
-class WirelessWalkTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(folder.isValid());
-        previousDirectory = std::filesystem::current_path();
-        std::filesystem::current_path(folder.path().toStdString());
-        messageWatcher.setInterval(20);
-        QObject::connect(&messageWatcher, &QTimer::timeout, [this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                messages.push_back(box->text().toStdString());
-                box->accept();
-            }
-        });
-        messageWatcher.start();
-    }
-    void TearDown() override { std::filesystem::current_path(previousDirectory); }
-
-    QTemporaryDir folder;
-    std::filesystem::path previousDirectory;
-    QTimer messageWatcher;
-    std::vector<std::string> messages;
-    AppState state;
-    platform::qt::QtHost host;
-};
+using WirelessWalkTest = QtWalkFixture<::testing::Test>;
 
 TEST_F(WirelessWalkTest, MainPageToWirelessPageToGpsPageAndOn)
 {
