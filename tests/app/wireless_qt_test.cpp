@@ -127,7 +127,13 @@ TEST_F(WirelessWalkTest, MainPageToWirelessPageToGpsPageAndOn)
             window.close();
         },
         mainPage(openWireless(kTc580_4gSlot, 0)),
-        lookAndClose("wireless_tc580_4g_zh.png"),
+        [&](QDialog& window, platform::Dialog& dialog) {
+            ASSERT_EQ(dialog.TemplateId(), kTemplateId);
+            Click(window, kGpsMailbox);  // unticked, then ticked: the GPS page in Chinese
+            Click(window, kGpsMailbox);
+            lookAndClose("wireless_tc580_4g_zh.png")(window, dialog);
+        },
+        gpsPage("gps_mailbox_zh.png"),
         mainPage(openWireless(kNanoAWifiSlot, 0)),
         lookAndClose("wireless_wifi_zh.png"),
         mainPage(openWireless(kNanoAWifiSlot, 1)),
