@@ -202,6 +202,8 @@ void WirelessPage::OnNextPage(platform::Dialog& dialog)
 void WirelessPage::OnClose(platform::Dialog& dialog)
 {
     if (state_.GpsMailboxPageOpen) return;
+    // Read without checks, so that text typed since the last Next Page survives the trip back.
+    ReadWirelessPage(dialog, context_);
     state_.SendSettingsShadow = state_.sSendSet;
     DropUnusedGpsMailbox(dialog);
     dialog.End(static_cast<int>(PageId::Main));

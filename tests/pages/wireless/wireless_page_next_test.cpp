@@ -157,6 +157,21 @@ TEST_F(WirelessPageTest, RefusedNextPageStillKeepsWhatWasTyped)
     EXPECT_EQ(Text(kOutboxServer), "smtp.example.org");
 }
 
+// Edits survive a trip to the main page and back, text typed since the last Next Page too.
+TEST_F(WirelessPageTest, ClosingKeepsWhatWasTypedForTheNextOpening)
+{
+    Open(kTc460_4g);
+    dialog->TypeText(kOutboxServer, "smtp.example.org");
+    dialog->TypeText(kOutboxPort, "587");
+    dialog->Close();
+    EXPECT_EQ(dialog->Result(), static_cast<int>(PageId::Main));
+    EXPECT_EQ(FieldText(state.SendSettingsShadow.sSmtpSet.szServer), "smtp.example.org");
+
+    Open(kTc460_4g);
+    EXPECT_EQ(Text(kOutboxServer), "smtp.example.org");
+    EXPECT_EQ(Text(kOutboxPort), "587");
+}
+
 TEST_F(WirelessPageTest, WifiNextPageAsksForTheNetworkNameAndPassword)
 {
     OpenWith(kNanoAWifi, DefaultRecord(kNanoAWifi));
