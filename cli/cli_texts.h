@@ -76,8 +76,9 @@ inline constexpr TextPair kCopyUnverified{"{1} 已写入，但读回的内容与
                                           "{1} was written but did not read back the same as the source. The card may be faulty; copy onto it again."};
 inline constexpr TextPair kRestored{"已将本卡上先前写入的文件恢复原样，卡上原有的设置未被改动。",
                                     "The files already written to this card were put back as they were; the card's settings are unchanged."};
-inline constexpr TextPair kNotRestored{"无法恢复 {1}：{2}。此卡上的设置文件不属于同一次设置，请重新复制到此卡。",
-                                       "{1} could not be put back as it was: {2}. This card's settings files no longer belong together; copy onto it again."};
+// {2} is a whole sentence.
+inline constexpr TextPair kNotRestored{"无法恢复 {1}：{2}此卡上的设置文件不属于同一次设置，请重新复制到此卡。",
+                                       "{1} could not be put back as it was: {2} This card's settings files no longer belong together; copy onto it again."};
 inline constexpr TextPair kCopySummary{"已复制到 {1} 张卡（共 {2} 张），{3} 张失败。", "Copied onto {1} of {2} cards; {3} failed."};
 
 // diff

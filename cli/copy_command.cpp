@@ -1,5 +1,4 @@
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -69,21 +68,24 @@ std::optional<std::vector<SourceFile>> SourceFiles(const std::string& folder, st
 }
 
 // Puts back what the card held before; the reason when it could not be, empty when it was.
-std::string PutBack(const std::string& folder, const Earlier& earlier, int language)
+std::string PutBack(const std::string& folder, const Earlier& earlier, int language, FileSystem& fileSystem)
 {
     const std::string path = folder + "/" + std::string(earlier.name);
     if (!earlier.existed) {
-        if (::unlink(path.c_str()) == 0 || errno == ENOENT) return {};
-        return std::strerror(errno);
+        if (fileSystem.Unlink(path) == 0 || errno == ENOENT) return {};
+        return std::string(std::strerror(errno)) + (language == kChinese ? "。" : ".");
     }
-    const WriteResult result = WriteFileReplacing(path, earlier.bytes);
+    const WriteResult result = WriteFileReplacing(path, earlier.bytes, fileSystem);
     if (result) return {};
     return WriteFailureReason(result, earlier.name, language);
 }
 
 class CardCopier {
 public:
-    CardCopier(const std::vector<SourceFile>& files, int language) : files_(files), language_(language) {}
+    CardCopier(const std::vector<SourceFile>& files, int language, FileSystem& fileSystem)
+        : files_(files), language_(language), fileSystem_(fileSystem)
+    {
+    }
 
     // Copies every source file onto the card; one line says what happened.
     bool Copy(const std::string& folder, std::ostream& out)
@@ -122,13 +124,14 @@ private:
                         {file.name, CardFileProblemText(before, sizes, language_)});
         }
         const std::string path = folder + "/" + std::string(file.name);
-        const WriteResult result = WriteFileReplacing(path, file.bytes);
+        const WriteResult result = WriteFileReplacing(path, file.bytes, fileSystem_);
+        // An unconfirmed file has still replaced the earlier one, so a roll-back must undo it too.
+        if (result.Replaced()) replaced.push_back({file.name, existed, before.bytes});
         if (!result) {
             // With nothing replaced yet the card keeps its settings; otherwise the roll-back says what became of them.
             return replaced.empty() ? WriteFailureMessage(result, file.name, language_)
                                     : WriteFailureReason(result, file.name, language_);
         }
-        replaced.push_back({file.name, existed, before.bytes});
         const std::optional<std::vector<std::uint8_t>> readBack = ReadWholeFile(path, file.bytes.size());
         if (!readBack || *readBack != file.bytes) return Fill(cli_texts::kCopyUnverified.In(language_), {file.name});
         return {};
@@ -156,7 +159,7 @@ private:
     {
         if (replaced.empty()) return {};
         for (auto earlier = replaced.rbegin(); earlier != replaced.rend(); ++earlier) {
-            const std::string problem = PutBack(folder, *earlier, language_);
+            const std::string problem = PutBack(folder, *earlier, language_, fileSystem_);
             if (!problem.empty()) return " " + Fill(cli_texts::kNotRestored.In(language_), {earlier->name, problem});
         }
         return " " + std::string(cli_texts::kRestored.In(language_));
@@ -164,17 +167,25 @@ private:
 
     const std::vector<SourceFile>& files_;
     const int language_;
+    FileSystem& fileSystem_;
 };
 
 }  // namespace
 
 int CopyCommand(const Arguments& arguments, std::span<const CameraModel> models, std::ostream& out, std::ostream& err)
 {
+    PosixFileSystem fileSystem;
+    return CopyCommand(arguments, models, out, err, fileSystem);
+}
+
+int CopyCommand(const Arguments& arguments, std::span<const CameraModel> models, std::ostream& out, std::ostream& err,
+                FileSystem& fileSystem)
+{
     const int language = arguments.language;
     const std::optional<std::vector<SourceFile>> files = SourceFiles(arguments.paths.front(), models, language, err);
     if (!files) return kExitFailed;
 
-    CardCopier copier(*files, language);
+    CardCopier copier(*files, language, fileSystem);
     const std::size_t cards = arguments.paths.size() - 1;
     std::size_t failed = 0;
     for (std::size_t i = 1; i < arguments.paths.size(); ++i) {

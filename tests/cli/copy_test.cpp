@@ -2,9 +2,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <sstream>
 #include <string>
 
+#include "cli/commands.h"
+#include "core/file_system.h"
 #include "core/fixed_text.h"
 #include "core/model_codes.h"
 #include "tests/cli/cli_fixture.h"
@@ -94,6 +98,87 @@ TEST_F(CopyFixture, ACardThatFailsHalfwayGetsItsEarlierFilesBack)
                                           "card were put back as they were; the card's settings are unchanged.\n"));
     EXPECT_EQ(ReadRaw(card + "/menu.dat"), earlierMenu);
     EXPECT_THAT(run.out, HasSubstr("Copied onto 1 of 2 cards; 1 failed.\n"));
+}
+
+// The card takes CFG.BIN but never confirms it: the folder's sync fails on the second
+// write. A pulled card then fails every later call too.
+class SecondFileUnconfirmed final : public PosixFileSystem {
+public:
+    explicit SecondFileUnconfirmed(bool cardPulled = false) : cardPulled_(cardPulled) {}
+
+    int MakeTemporary(std::string& pattern) override
+    {
+        return Gone() ? -1 : PosixFileSystem::MakeTemporary(pattern);
+    }
+    int OpenFolder(const std::string& folder) override
+    {
+        ++folderOpens_;
+        return folder_ = PosixFileSystem::OpenFolder(folder);
+    }
+    int Sync(int descriptor) override
+    {
+        if (descriptor == folder_ && folderOpens_ == 2) {
+            folder_ = -1;  // the number is free for later files once the folder is closed
+            failed_ = true;
+            errno = EIO;
+            return -1;
+        }
+        return PosixFileSystem::Sync(descriptor);
+    }
+
+private:
+    bool Gone()
+    {
+        if (cardPulled_ && failed_) errno = EIO;
+        return cardPulled_ && failed_;
+    }
+
+    bool cardPulled_;
+    bool failed_ = false;
+    int folderOpens_ = 0;
+    int folder_ = -1;
+};
+
+Arguments CopyArguments(const std::string& source, const std::string& card)
+{
+    Arguments arguments;
+    arguments.command = "copy";
+    arguments.paths = {source, card};
+    return arguments;
+}
+
+TEST_F(CopyFixture, AnUnconfirmedFileIsPutBackWithTheOthers)
+{
+    const std::string card = folder.Card("card");
+    WriteMenu(card, model::kTc5804G);
+    WriteSend(card, model::kTc5804G);
+    const Bytes earlierMenu = ReadRaw(card + "/menu.dat");
+    const Bytes earlierSend = ReadRaw(card + "/CFG.BIN");
+    std::ostringstream out;
+    std::ostringstream err;
+    SecondFileUnconfirmed fileSystem;
+
+    EXPECT_EQ(CopyCommand(CopyArguments(source, card), KnownModels(), out, err, fileSystem), kExitFailed);
+
+    EXPECT_THAT(out.str(), HasSubstr(card + ": FAILED: "));
+    EXPECT_THAT(out.str(), HasSubstr("the card's settings are unchanged."));
+    EXPECT_EQ(ReadRaw(card + "/menu.dat"), earlierMenu);
+    EXPECT_EQ(ReadRaw(card + "/CFG.BIN"), earlierSend);
+}
+
+TEST_F(CopyFixture, ACardThatCannotBePutBackIsToldToBeCopiedAgain)
+{
+    const std::string card = folder.Card("card");
+    WriteMenu(card, model::kTc5804G);
+    std::ostringstream out;
+    std::ostringstream err;
+    SecondFileUnconfirmed fileSystem(true);
+
+    EXPECT_EQ(CopyCommand(CopyArguments(source, card), KnownModels(), out, err, fileSystem), kExitFailed);
+
+    EXPECT_THAT(out.str(), HasSubstr("menu.dat could not be put back as it was: "));
+    EXPECT_THAT(out.str(), HasSubstr("Insert it again and try again. This card's settings files no longer belong "
+                                     "together; copy onto it again.\n"));
 }
 
 TEST_F(CopyFixture, AMissingCardFolderIsNamedAsSuch)
