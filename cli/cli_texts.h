@@ -74,6 +74,7 @@ inline constexpr TextPair kCardNotFolder{"这不是文件夹。", "this is not a
 inline constexpr TextPair kCardFileInTheWay{"卡上的 {1} {2}；未替换它。", "{1} on the card {2}; it was not replaced."};
 inline constexpr TextPair kCopyUnverified{"{1} 已写入，但读回的内容与源文件不同。存储卡可能有故障，请重新复制到此卡。",
                                           "{1} was written but did not read back the same as the source. The card may be faulty; copy onto it again."};
+inline constexpr TextPair kCopyUnconfirmed{"{1} 已写入，但存储卡未确认已保存。", "{1} was written, but the card did not confirm that it holds it."};
 inline constexpr TextPair kRestored{"已将本卡上先前写入的文件恢复原样，卡上原有的设置未被改动。",
                                     "The files already written to this card were put back as they were; the card's settings are unchanged."};
 // {2} is a whole sentence.

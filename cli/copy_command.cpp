@@ -125,13 +125,17 @@ private:
         }
         const std::string path = folder + "/" + std::string(file.name);
         const WriteResult result = WriteFileReplacing(path, file.bytes, fileSystem_);
-        // An unconfirmed file has still replaced the earlier one, so a roll-back must undo it too.
-        if (result.Replaced()) replaced.push_back({file.name, existed, before.bytes});
+        if (result.failure == WriteFailure::NotDurable) {
+            // The earlier file is gone all the same, so the roll-back must undo this one too.
+            replaced.push_back({file.name, existed, before.bytes});
+            return Fill(cli_texts::kCopyUnconfirmed.In(language_), {file.name});
+        }
         if (!result) {
             // With nothing replaced yet the card keeps its settings; otherwise the roll-back says what became of them.
             return replaced.empty() ? WriteFailureMessage(result, file.name, language_)
                                     : WriteFailureReason(result, file.name, language_);
         }
+        replaced.push_back({file.name, existed, before.bytes});
         const std::optional<std::vector<std::uint8_t>> readBack = ReadWholeFile(path, file.bytes.size());
         if (!readBack || *readBack != file.bytes) return Fill(cli_texts::kCopyUnverified.In(language_), {file.name});
         return {};

@@ -160,8 +160,9 @@ TEST_F(CopyFixture, AnUnconfirmedFileIsPutBackWithTheOthers)
 
     EXPECT_EQ(CopyCommand(CopyArguments(source, card), KnownModels(), out, err, fileSystem), kExitFailed);
 
-    EXPECT_THAT(out.str(), HasSubstr(card + ": FAILED: "));
-    EXPECT_THAT(out.str(), HasSubstr("the card's settings are unchanged."));
+    EXPECT_THAT(out.str(), HasSubstr(card + ": FAILED: CFG.BIN was written, but the card did not confirm that it "
+                                            "holds it. The files already written to this card were put back as they "
+                                            "were; the card's settings are unchanged.\n"));
     EXPECT_EQ(ReadRaw(card + "/menu.dat"), earlierMenu);
     EXPECT_EQ(ReadRaw(card + "/CFG.BIN"), earlierSend);
 }
