@@ -5,8 +5,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <stdexcept>
 
@@ -17,24 +15,14 @@
 
 namespace fs = std::filesystem;
 
-TemporaryFolder::TemporaryFolder()
+CardFolder::CardFolder()
 {
-    std::string pattern = (fs::temp_directory_path() / "trailcam_cli_test.XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create a temporary folder");
-    path_ = pattern;
-    // The unprivileged runs must reach the cards inside.
-    fs::permissions(path_, fs::perms::all);
+    fs::permissions(Path(), fs::perms::all);
 }
 
-TemporaryFolder::~TemporaryFolder()
+std::string CardFolder::Card(const std::string& name) const
 {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-}
-
-std::string TemporaryFolder::Card(const std::string& name) const
-{
-    const std::string card = path_ + "/" + name;
+    const std::string card = Path() + "/" + name;
     fs::create_directory(card);
     return card;
 }
@@ -68,18 +56,6 @@ void WriteSend(const std::string& folder, std::uint16_t modelCode, const std::fu
     LoadSendDefaults(state, {});
     if (edit) edit(state);
     if (!WriteSendSettingsFile(state, {})) throw std::runtime_error("cannot write CFG.BIN into " + folder);
-}
-
-Bytes ReadRaw(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void WriteRaw(const std::string& path, const Bytes& bytes)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 CliRun RunCliWith(const std::vector<std::string>& arguments)

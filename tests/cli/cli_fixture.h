@@ -7,23 +7,17 @@
 
 #include "core/app_state.h"
 #include "core/menu_record.h"
+#include "tests/core/test_files.h"
 
 // Cards in temporary folders, written by the program's own writers, and the command
 // run on them as the shell would run it.
 
-class TemporaryFolder {
+// A temporary folder of cards, open to every user so that unprivileged runs reach them.
+class CardFolder : public TemporaryFolder {
 public:
-    TemporaryFolder();
-    ~TemporaryFolder();
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-
-    const std::string& Path() const { return path_; }
+    CardFolder();
     // A new subfolder, one card.
     std::string Card(const std::string& name) const;
-
-private:
-    std::string path_;
 };
 
 using Bytes = std::vector<std::uint8_t>;
@@ -35,9 +29,6 @@ AppState StateFor(std::uint16_t modelCode, const std::string& folder);
 void WriteMenu(const std::string& folder, std::uint16_t modelCode, const std::function<void(MenuStore&)>& edit = {});
 // CFG.BIN with the wireless page's defaults, changed by `edit`, as Generate writes it.
 void WriteSend(const std::string& folder, std::uint16_t modelCode, const std::function<void(AppState&)>& edit = {});
-
-Bytes ReadRaw(const std::string& path);
-void WriteRaw(const std::string& path, const Bytes& bytes);
 
 struct CliRun {
     int exitCode = -1;

@@ -36,11 +36,11 @@ struct CopyFixture : ::testing::Test {
 
     void ExpectSameFiles(const std::string& card) const
     {
-        EXPECT_EQ(ReadRaw(card + "/menu.dat"), ReadRaw(source + "/menu.dat")) << card;
-        EXPECT_EQ(ReadRaw(card + "/CFG.BIN"), ReadRaw(source + "/CFG.BIN")) << card;
+        EXPECT_EQ(ReadRawFile(card + "/menu.dat"), ReadRawFile(source + "/menu.dat")) << card;
+        EXPECT_EQ(ReadRawFile(card + "/CFG.BIN"), ReadRawFile(source + "/CFG.BIN")) << card;
     }
 
-    TemporaryFolder folder;
+    CardFolder folder;
     std::string source = folder.Card("source");
 };
 
@@ -72,22 +72,22 @@ TEST_F(CopyFixture, ReplacesWhatACardHeldAndSaysWhatItLeftAlone)
     WriteMenu(card, model::kNanoB);
     fs::remove(source + "/CFG.BIN");
     WriteSend(card, model::kTc4604G);
-    const Bytes otherSendFile = ReadRaw(card + "/CFG.BIN");
+    const Bytes otherSendFile = ReadRawFile(card + "/CFG.BIN");
 
     const CliRun run = RunCliWith({"copy", source, card});
 
     EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_EQ(run.out, card + ": menu.dat written and verified. CFG.BIN left as it was (the source card has none).\n"
                               "Copied onto 1 of 1 cards; 0 failed.\n");
-    EXPECT_EQ(ReadRaw(card + "/menu.dat"), ReadRaw(source + "/menu.dat"));
-    EXPECT_EQ(ReadRaw(card + "/CFG.BIN"), otherSendFile);
+    EXPECT_EQ(ReadRawFile(card + "/menu.dat"), ReadRawFile(source + "/menu.dat"));
+    EXPECT_EQ(ReadRawFile(card + "/CFG.BIN"), otherSendFile);
 }
 
 TEST_F(CopyFixture, ACardThatFailsHalfwayGetsItsEarlierFilesBack)
 {
     const std::string card = folder.Card("card");
     WriteMenu(card, model::kTc5804G);
-    const Bytes earlierMenu = ReadRaw(card + "/menu.dat");
+    const Bytes earlierMenu = ReadRawFile(card + "/menu.dat");
     fs::create_directory(card + "/CFG.BIN");  // a name CFG.BIN cannot be written under
 
     const CliRun run = RunCliWith({"copy", source, card, folder.Card("fine")});
@@ -96,7 +96,7 @@ TEST_F(CopyFixture, ACardThatFailsHalfwayGetsItsEarlierFilesBack)
     EXPECT_THAT(run.out, HasSubstr(card + ": FAILED: CFG.BIN on the card cannot be read: a folder or device has this "
                                           "name, not a file; it was not replaced. The files already written to this "
                                           "card were put back as they were; the card's settings are unchanged.\n"));
-    EXPECT_EQ(ReadRaw(card + "/menu.dat"), earlierMenu);
+    EXPECT_EQ(ReadRawFile(card + "/menu.dat"), earlierMenu);
     EXPECT_THAT(run.out, HasSubstr("Copied onto 1 of 2 cards; 1 failed.\n"));
 }
 
@@ -152,8 +152,8 @@ TEST_F(CopyFixture, AnUnconfirmedFileIsPutBackWithTheOthers)
     const std::string card = folder.Card("card");
     WriteMenu(card, model::kTc5804G);
     WriteSend(card, model::kTc5804G);
-    const Bytes earlierMenu = ReadRaw(card + "/menu.dat");
-    const Bytes earlierSend = ReadRaw(card + "/CFG.BIN");
+    const Bytes earlierMenu = ReadRawFile(card + "/menu.dat");
+    const Bytes earlierSend = ReadRawFile(card + "/CFG.BIN");
     std::ostringstream out;
     std::ostringstream err;
     SecondFileUnconfirmed fileSystem;
@@ -163,8 +163,8 @@ TEST_F(CopyFixture, AnUnconfirmedFileIsPutBackWithTheOthers)
     EXPECT_THAT(out.str(), HasSubstr(card + ": FAILED: CFG.BIN was written, but the card did not confirm that it "
                                             "holds it. The files already written to this card were put back as they "
                                             "were; the card's settings are unchanged.\n"));
-    EXPECT_EQ(ReadRaw(card + "/menu.dat"), earlierMenu);
-    EXPECT_EQ(ReadRaw(card + "/CFG.BIN"), earlierSend);
+    EXPECT_EQ(ReadRawFile(card + "/menu.dat"), earlierMenu);
+    EXPECT_EQ(ReadRawFile(card + "/CFG.BIN"), earlierSend);
 }
 
 TEST_F(CopyFixture, ACardThatCannotBePutBackIsToldToBeCopiedAgain)
@@ -206,7 +206,7 @@ class UnusableSource : public ::testing::TestWithParam<SourceCase> {};
 
 TEST_P(UnusableSource, CopiesNothing)
 {
-    const TemporaryFolder folder;
+    const CardFolder folder;
     const std::string source = folder.Card("source");
     const std::string card = folder.Card("card");
     GetParam().prepare(source);
@@ -225,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SourceCase{"DamagedFile",
                                  [](const std::string& source) {
                                      WriteMenu(source, model::kTc460);
-                                     WriteRaw(source + "/CFG.BIN", Bytes(7, 1));
+                                     WriteRawFile(source + "/CFG.BIN", Bytes(7, 1));
                                  },
                                  "has 7 bytes"},
                       SourceCase{"FilesOfTwoModels",

@@ -20,7 +20,7 @@ struct DiffFixture : ::testing::Test {
         WriteSend(card, model::kTc5905G, [&](AppState& state) { SetFieldText(state.sSendSet.sSmtpSet.szPassword, password); });
     }
 
-    TemporaryFolder folder;
+    CardFolder folder;
     std::string a = folder.Card("a");
     std::string b = folder.Card("b");
 };
@@ -65,11 +65,11 @@ TEST_F(DiffFixture, BytesThatHoldNoSettingAreStillReported)
 {
     WriteCard(a, 9, "same");
     WriteCard(b, 9, "same");
-    Bytes menu = ReadRaw(b + "/menu.dat");
+    Bytes menu = ReadRawFile(b + "/menu.dat");
     UnscrambleBytes(menu.data(), static_cast<int>(menu.size()));
     menu[60] = 0x42;  // reserved
     ScrambleBytes(menu.data(), static_cast<int>(menu.size()));
-    WriteRaw(b + "/menu.dat", menu);
+    WriteRawFile(b + "/menu.dat", menu);
 
     const CliRun run = RunCliWith({"diff", a, b});
 
@@ -92,7 +92,7 @@ TEST_F(DiffFixture, AFileThatCannotBeReadIsNamedWithItsReason)
 {
     WriteCard(a, 9, "same");
     WriteCard(b, 9, "same");
-    WriteRaw(b + "/CFG.BIN", Bytes(12, 0));
+    WriteRawFile(b + "/CFG.BIN", Bytes(12, 0));
 
     const CliRun run = RunCliWith({"diff", a, b});
 

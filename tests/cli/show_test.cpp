@@ -45,7 +45,7 @@ class ShowByFamily : public ::testing::TestWithParam<ShowCase> {};
 TEST_P(ShowByFamily, NamesEverySettingAsThePageShowsIt)
 {
     const ShowCase& c = GetParam();
-    const TemporaryFolder folder;
+    const CardFolder folder;
     const std::string card = folder.Card("card");
     if (c.modelCode == model::kTc5804G) {
         WriteTc5804GCard(card);
@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Show, JsonIsStableForScripts)
 {
-    const TemporaryFolder folder;
+    const CardFolder folder;
     const std::string card = folder.Card("card");
     WriteTc5804GCard(card);
 
@@ -123,7 +123,7 @@ TEST(Show, JsonIsStableForScripts)
 
 TEST(Show, JsonListsValuesByModelWhereTheModelIsNotKnown)
 {
-    const TemporaryFolder folder;
+    const CardFolder folder;
     const std::string card = folder.Card("card");
     WriteMenu(card, model::kTc460);
 
@@ -137,7 +137,7 @@ TEST(Show, JsonListsValuesByModelWhereTheModelIsNotKnown)
 
 TEST(Show, InfersTheWifiModelFromTheLayoutFlag)
 {
-    const TemporaryFolder folder;
+    const CardFolder folder;
     const std::string card = folder.Card("card");
     WriteMenu(card, model::kNanoAWifi);
     WriteSend(card, model::kNanoAWifi, [](AppState& state) { SetFieldText(state.sSendSet.sSmtpSet.szWLNetAccount, "barn"); });
@@ -151,7 +151,7 @@ TEST(Show, InfersTheWifiModelFromTheLayoutFlag)
 
 TEST(Show, ControlCharactersFromACardNeverReachTheTerminal)
 {
-    const TemporaryFolder folder;
+    const CardFolder folder;
     const std::string card = folder.Card("card");
     WriteSend(card, model::kTc4604G, [](AppState& state) { SetFieldText(state.sSendSet.sSmtpSet.szServer, "mail\x1b[2J\r"); });
 
@@ -163,7 +163,7 @@ TEST(Show, ControlCharactersFromACardNeverReachTheTerminal)
 
 TEST(Show, ChineseWithLangZh)
 {
-    const TemporaryFolder folder;
+    const CardFolder folder;
     const std::string card = folder.Card("card");
     WriteTc5804GCard(card);
 
@@ -188,7 +188,7 @@ class DamagedSendFile : public ::testing::TestWithParam<DamageCase> {};
 
 TEST_P(DamagedSendFile, ShowsTheReasonAndStillShowsMenuDat)
 {
-    const TemporaryFolder folder;
+    const CardFolder folder;
     const std::string card = folder.Card("card");
     WriteTc5804GCard(card);
     GetParam().damage(card + "/CFG.BIN");
@@ -211,11 +211,11 @@ INSTANTIATE_TEST_SUITE_P(
                    "has 1000 bytes, a size no camera's file has (1320, 1500 bytes); it is damaged or not a settings file"},
         DamageCase{"ForeignLayoutFlag",
                    [](const std::string& path) {
-                       Bytes bytes = ReadRaw(path);
+                       Bytes bytes = ReadRawFile(path);
                        UnscrambleBytes(bytes.data(), static_cast<int>(bytes.size()));
                        bytes[12] = 99;
                        ScrambleBytes(bytes.data(), static_cast<int>(bytes.size()));
-                       WriteRaw(path, bytes);
+                       WriteRawFile(path, bytes);
                    },
                    "its layout flag 99 belongs to no camera model"},
         DamageCase{"AFolderInItsPlace",
@@ -228,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Show, FilesOfAnotherModelAreNotReadAsTheGivenModels)
 {
-    const TemporaryFolder folder;
+    const CardFolder folder;
     const std::string card = folder.Card("card");
     WriteMenu(card, model::kNanoB);
     WriteSend(card, model::kTc4604G);
@@ -243,7 +243,7 @@ TEST(Show, FilesOfAnotherModelAreNotReadAsTheGivenModels)
 
 TEST(Show, AnEmptyCardSaysSo)
 {
-    const TemporaryFolder folder;
+    const CardFolder folder;
     const CliRun run = RunCliWith({"show", folder.Card("empty")});
 
     EXPECT_EQ(run.exitCode, 1);
