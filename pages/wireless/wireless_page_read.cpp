@@ -93,7 +93,8 @@ void ReadWirelessPage(platform::Dialog& dialog, WirelessPageContext& context)
     if (dialog.SelectedEntry(kParameterOption) == kSelectOperator) {
         ApplyMmsPreset(dialog, context);
         ApplyNetworkPreset(dialog, context);
-    } else {
+    } else if (dialog.IsEnabled(kMmsUrl)) {
+        // Disabled, the fields were never filled and nothing can have been typed there.
         ReadMmsFields(dialog, record.sMmsSet);
     }
     TraceLine(HostTrace(context.host), "g_sSendSet.byRemoteSwitch=%d\n", record.byRemoteSwitch);

@@ -172,6 +172,29 @@ TEST_F(WirelessPageTest, ClosingKeepsWhatWasTypedForTheNextOpening)
     EXPECT_EQ(Text(kOutboxPort), "587");
 }
 
+// With remote control off the MMS fields stay empty and disabled, so what the record holds
+// is kept rather than read back from them.
+TEST_F(WirelessPageTest, ManualMmsValuesSurviveAPageThatDoesNotShowThem)
+{
+    SendSettings record = DefaultRecord(kTc460_4g);
+    record.byOperatorCountry = kManualOperatorCountry;
+    SetFieldText(record.sMmsSet.szUrl, "http://mms.example.org");
+    SetFieldText(record.sMmsSet.szGateway, "10.0.0.1");
+    for (const bool closeInstead : {false, true}) {
+        OpenWith(kTc460_4g, record);
+        ASSERT_EQ(Text(kMmsUrl), "");
+        if (closeInstead) {
+            dialog->Close();
+        } else {
+            FillOutbox(*dialog);
+            dialog->TypeText(kNetApn, "internet");
+            ASSERT_EQ(NextPage(), "");
+        }
+        EXPECT_EQ(FieldText(state.SendSettingsShadow.sMmsSet.szUrl), "http://mms.example.org") << closeInstead;
+        EXPECT_EQ(FieldText(state.SendSettingsShadow.sMmsSet.szGateway), "10.0.0.1") << closeInstead;
+    }
+}
+
 TEST_F(WirelessPageTest, WifiNextPageAsksForTheNetworkNameAndPassword)
 {
     OpenWith(kNanoAWifi, DefaultRecord(kNanoAWifi));
