@@ -1,9 +1,6 @@
 #include "tests/cli/cli_fixture.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdlib>
+#include <cstdio>
 #include <filesystem>
 #include <sstream>
 #include <stdexcept>
@@ -71,45 +68,50 @@ CliRun RunCliWith(const std::vector<std::string>& arguments)
 
 namespace {
 
-constexpr uid_t kNobody = 65534;
+// A file that is gone once closed, shared with a child process.
+class SharedScratchFile {
+public:
+    SharedScratchFile() : file_(std::tmpfile())
+    {
+        if (file_ == nullptr) throw std::runtime_error("cannot make a scratch file");
+    }
+    ~SharedScratchFile() { std::fclose(file_); }
+    SharedScratchFile(const SharedScratchFile&) = delete;
+    SharedScratchFile& operator=(const SharedScratchFile&) = delete;
 
-std::string ReadAll(int descriptor)
-{
-    std::string text;
-    char buffer[4096];
-    ssize_t count = 0;
-    while ((count = ::read(descriptor, buffer, sizeof buffer)) > 0) text.append(buffer, static_cast<std::size_t>(count));
-    return text;
-}
+    void Write(const std::string& text)
+    {
+        std::fwrite(text.data(), 1, text.size(), file_);
+        std::fflush(file_);
+    }
+    std::string ReadAll()
+    {
+        std::rewind(file_);
+        std::string text;
+        char buffer[4096];
+        std::size_t count = 0;
+        while ((count = std::fread(buffer, 1, sizeof buffer, file_)) > 0) text.append(buffer, count);
+        return text;
+    }
+
+private:
+    std::FILE* file_;
+};
 
 }  // namespace
 
 CliRun RunCliUnprivileged(const std::vector<std::string>& arguments)
 {
-    if (::geteuid() != 0) return RunCliWith(arguments);
-    int pipes[2][2];
-    if (::pipe(pipes[0]) != 0 || ::pipe(pipes[1]) != 0) throw std::runtime_error("cannot make a pipe");
-    const pid_t child = ::fork();
-    if (child < 0) throw std::runtime_error("cannot fork");
-    if (child == 0) {
-        ::close(pipes[0][0]);
-        ::close(pipes[1][0]);
-        if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(100);
-        const CliRun run = RunCliWith(arguments);
-        static_cast<void>(::write(pipes[0][1], run.out.data(), run.out.size()));
-        static_cast<void>(::write(pipes[1][1], run.err.data(), run.err.size()));
-        ::_exit(run.exitCode);
-    }
-    ::close(pipes[0][1]);
-    ::close(pipes[1][1]);
+    SharedScratchFile out;
+    SharedScratchFile err;
     CliRun run;
-    run.out = ReadAll(pipes[0][0]);
-    run.err = ReadAll(pipes[1][0]);
-    ::close(pipes[0][0]);
-    ::close(pipes[1][0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    if (run.exitCode == 100) throw std::runtime_error("cannot drop root in the child");
+    run.exitCode = RunAsOrdinaryUser([&] {
+        const CliRun inChild = RunCliWith(arguments);
+        out.Write(inChild.out);
+        err.Write(inChild.err);
+        return inChild.exitCode;
+    });
+    run.out = out.ReadAll();
+    run.err = err.ReadAll();
     return run;
 }

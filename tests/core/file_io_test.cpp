@@ -237,16 +237,19 @@ TEST(WriteFileReplacing, RemovesOnlyUnusedLeftoversOfTheSameFile)
 
 TEST(WriteFileReplacing, SaysAFolderThatTakesNoNewFileIsWriteProtected)
 {
-    if (IsRoot()) GTEST_SKIP() << "the superuser writes into any folder; the fault tests cover this case";
     const TemporaryFolder folder;
     const std::string file = folder.File("menu.dat");
     WriteRawFile(file, kOld);
-    fs::permissions(folder.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+    // Every user may write the file and read the folder, but no one may add to the folder.
+    fs::permissions(file, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::add);
+    fs::permissions(folder.Path(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                       fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
 
-    const WriteResult result = WriteFileReplacing(file, kNew);
+    const int failure = RunAsOrdinaryUser([&] { return static_cast<int>(WriteFileReplacing(file, kNew).failure); });
     fs::permissions(folder.Path(), fs::perms::owner_all);
 
-    EXPECT_EQ(result.failure, WriteFailure::FolderWriteProtected);
+    EXPECT_EQ(failure, static_cast<int>(WriteFailure::FolderWriteProtected));
     EXPECT_EQ(ReadRawFile(file), kOld);
     EXPECT_EQ(folder.Entries(), std::set<std::string>{"menu.dat"});
 }

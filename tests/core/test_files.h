@@ -2,11 +2,14 @@
 
 #include <stdlib.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <set>
 #include <stdexcept>
@@ -91,3 +94,21 @@ private:
     rlimit saved_{};
     void (*previousHandler_)(int) = nullptr;
 };
+
+// Runs `body` as an ordinary user and gives back what it returns (0 to 99). The superuser
+// may write where no one else may, so as root it runs in a child that has become nobody.
+inline int RunAsOrdinaryUser(const std::function<int()>& body)
+{
+    if (::geteuid() != 0) return body();
+    constexpr uid_t kNobody = 65534;
+    const pid_t child = ::fork();
+    if (child < 0) throw std::runtime_error("cannot fork");
+    if (child == 0) {
+        if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(100);
+        ::_exit(body());
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) == 100) throw std::runtime_error("cannot run as nobody");
+    return WEXITSTATUS(status);
+}
