@@ -87,14 +87,16 @@ WriteFailure FailureOf(int errorNumber)
 {
     switch (errorNumber) {
     case ENOSPC:
-    case EDQUOT: return WriteFailure::CardFull;
+    case EDQUOT:
+    case EFBIG: return WriteFailure::CardFull;
     case EROFS: return WriteFailure::ReadOnlyCard;
     case EACCES:
     case EPERM: return WriteFailure::NoPermission;
     case EIO:
     case ENODEV:
     case ENXIO:
-    case ENOENT: return WriteFailure::CardRemoved;
+    case ENOENT:
+    case ENOTDIR: return WriteFailure::CardRemoved;  // the folder path no longer leads to a folder
     case ELOOP:
     case EISDIR: return WriteFailure::NotARegularFile;
     default: return WriteFailure::Other;

@@ -32,7 +32,9 @@ constexpr TextPair kReadOnlyCard{"未能写入 {file}：存储卡是只读的。
 constexpr TextPair kCardRemoved{"未能写入 {file}：存储卡已被取出或无法写入。请重新插入后重试。",
                                 "{file} was not written: the card was removed or could not be written. "
                                 "Insert it again and try again."};
-constexpr TextPair kOther{"未能写入 {file}：", "{file} was not written: "};
+// {error} is the system's own words, which come in English only.
+constexpr TextPair kOther{"未能写入 {file}：系统报告“{error}”。请检查存储卡后重试。",
+                          "{file} was not written: the system reported \"{error}\". Check the card and try again."};
 constexpr TextPair kEarlierKept{"卡上原有的设置未被改动。", "The settings already on the card were not changed."};
 constexpr TextPair kUnverified{"{file} 已写入，但读回校验失败，文件可能不完整。请重新生成。",
                                "{file} was written but could not be read back to verify it. Generate it again."};
@@ -63,10 +65,13 @@ std::string WriteFailureReason(const WriteResult& result, std::string_view fileN
     case WriteFailure::CardRemoved: message = WithFile(kCardRemoved.In(uiLanguage), fileName); break;
     case WriteFailure::None:
     case WriteFailure::Other:
+    {
         message = WithFile(kOther.In(uiLanguage), fileName);
-        message += result.errorNumber != 0 ? std::strerror(result.errorNumber) : "?";
-        message += uiLanguage == kChinese ? "。" : ".";
+        constexpr std::string_view kErrorPlaceholder = "{error}";
+        message.replace(message.find(kErrorPlaceholder), kErrorPlaceholder.size(),
+                        result.errorNumber != 0 ? std::strerror(result.errorNumber) : "?");
         break;
+    }
     }
     return message;
 }

@@ -254,6 +254,25 @@ TEST(WriteFileReplacing, SaysAFolderThatTakesNoNewFileIsWriteProtected)
     EXPECT_EQ(folder.Entries(), std::set<std::string>{"menu.dat"});
 }
 
+// Errors a card or a desk gives besides the injected ones, each named in the user's terms.
+TEST(WriteFileReplacing, NamesAFolderPathThroughAFileAndAFileSizeLimit)
+{
+    const TemporaryFolder folder;
+    WriteRawFile(folder.File("DCIM"), kOld);
+    const WriteResult throughFile = WriteFileReplacing(folder.File("DCIM") + "/menu.dat", kNew);
+    EXPECT_EQ(throughFile.failure, WriteFailure::CardRemoved);
+    EXPECT_EQ(throughFile.errorNumber, ENOTDIR);
+
+    WriteResult overLimit;
+    {
+        const FileSizeLimit limit(10);
+        overLimit = WriteFileReplacing(folder.MenuFile(), kNew);
+    }
+    EXPECT_EQ(overLimit.failure, WriteFailure::CardFull);
+    EXPECT_EQ(overLimit.errorNumber, EFBIG);
+    EXPECT_EQ(folder.Entries(), std::set<std::string>{"DCIM"});
+}
+
 TEST(ReadWholeFile, AcceptsOnlyARegularFileOfExactlyTheRecordSize)
 {
     struct Case {

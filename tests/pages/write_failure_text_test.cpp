@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstring>
 #include <set>
 #include <string>
 
@@ -48,6 +49,16 @@ TEST(WriteFailureMessage, AFailedWriteSaysTheOldSettingsAreKept)
     EXPECT_EQ(WriteFailureMessage({WriteFailure::NotARegularFile, 0, false}, "menu.dat", kEnglish),
               "menu.dat was not written: that name belongs to a folder, a device or a broken link, not to a file. "
               "Remove or rename it and try again. The settings already on the card were not changed.");
+}
+
+TEST(WriteFailureMessage, AnErrorWithoutAReasonOfItsOwnQuotesTheSystemAndSaysWhatToDo)
+{
+    const WriteResult result{WriteFailure::Other, EXDEV, true};
+    const std::string system = std::strerror(EXDEV);
+    EXPECT_EQ(WriteFailureReason(result, "menu.dat", kEnglish),
+              "menu.dat was not written: the system reported \"" + system + "\". Check the card and try again.");
+    EXPECT_EQ(WriteFailureReason(result, "menu.dat", kChinese),
+              "未能写入 menu.dat：系统报告“" + system + "”。请检查存储卡后重试。");
 }
 
 }  // namespace

@@ -1,14 +1,10 @@
-#include <sys/resource.h>
-
-#include <cerrno>
-#include <csignal>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <vector>
 
 #include "core/model_codes.h"
+#include "tests/core/test_files.h"
 #include "tests/pages/camera/camera_page_fixture.h"
 
 namespace {
@@ -272,20 +268,13 @@ TEST_F(CameraPageTest, AWriteCutShortIsSaidWithItsReason)
     host.ClearMessages();
     ASSERT_TRUE(dialog->Pick(kMode, 2));
     {
-        rlimit saved{};
-        ::getrlimit(RLIMIT_FSIZE, &saved);
-        rlimit limited = saved;
-        limited.rlim_cur = 10;
-        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        ::setrlimit(RLIMIT_FSIZE, &limited);
+        const FileSizeLimit limit(10);
         dialog->Click(kGenerate);
-        ::setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, previousHandler);
     }
     ASSERT_EQ(host.Messages().size(), 1u);
     EXPECT_EQ(host.Messages()[0].kind, platform::MessageKind::Warning);
-    EXPECT_EQ(host.Messages()[0].text, std::string("menu.dat was not written: ") + std::strerror(EFBIG) +
-                                           ". The settings already on the card were not changed.");
+    EXPECT_EQ(host.Messages()[0].text, "menu.dat was not written: the card is full. Free some space and try again. "
+                                       "The settings already on the card were not changed.");
     EXPECT_EQ(FileBytes(fs::path(folder) / "menu.dat"), before);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
 }
