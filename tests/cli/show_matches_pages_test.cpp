@@ -11,8 +11,13 @@
 #include "core/catalogue.h"
 #include "pages/camera/camera_page.h"
 #include "pages/camera/camera_page_texts.h"
+#include "pages/wireless/generate_texts.h"
+#include "pages/wireless/send_page.h"
+#include "pages/wireless/wireless_page.h"
 #include "platform/headless/headless_host.h"
 #include "resources/templates/camera_page_template.h"
+#include "resources/templates/send_page_template.h"
+#include "resources/templates/wireless_page_template.h"
 #include "tests/cli/cli_fixture.h"
 
 // The promise of `show`: for a card the pages generated, every list and edit the pages
@@ -45,6 +50,40 @@ PageReading ListBeside(int id, int labelId)
         return ShownLine{dialog.Text(labelId), Entry(dialog, id)};
     };
 }
+
+// An edit and the label that names it; the CLI writes an empty value out.
+PageReading EditBeside(int id, int labelId)
+{
+    return [=](const HeadlessDialog& dialog, int language) -> std::optional<ShownLine> {
+        if (!dialog.IsShown(id)) return std::nullopt;
+        const std::string text = dialog.Text(id);
+        return ShownLine{dialog.Text(labelId), text.empty() ? std::string(cli_texts::kEmpty.In(language)) : text};
+    };
+}
+
+// An edit named by its group box and its label, the way the same label in two groups is told
+// apart. A field left blank and closed belongs to a method the card does not use: the page
+// says nothing there about what the card holds.
+PageReading EditInGroup(int groupId, int labelId, int id)
+{
+    return [=](const HeadlessDialog& dialog, int language) -> std::optional<ShownLine> {
+        if (!dialog.IsEnabled(id) && dialog.Text(id).empty()) return std::nullopt;
+        std::optional<ShownLine> line = EditBeside(id, labelId)(dialog, language);
+        if (line) line->name = dialog.Text(groupId) + " - " + line->name;
+        return line;
+    };
+}
+
+// A coordinate row: direction list and degree, minute and second edits.
+PageReading Coordinate(int labelId, int direction, int degrees, int minutes, int seconds)
+{
+    return [=](const HeadlessDialog& dialog, int) -> std::optional<ShownLine> {
+        if (!dialog.HasControl(labelId)) return std::nullopt;
+        return ShownLine{dialog.Text(labelId), Entry(dialog, direction) + " " + dialog.Text(degrees) + "° " +
+                                                   dialog.Text(minutes) + "' " + dialog.Text(seconds) + "\""};
+    };
+}
+
 
 std::string TwoDigits(const std::string& number) { return number.size() == 1 ? "0" + number : number; }
 
@@ -161,15 +200,6 @@ PageReading TimeLapseTime()
     };
 }
 
-PageReading Coordinate(int labelId, int direction, int degrees, int minutes, int seconds)
-{
-    return [=](const HeadlessDialog& dialog, int) -> std::optional<ShownLine> {
-        if (!dialog.HasControl(labelId)) return std::nullopt;
-        return ShownLine{dialog.Text(labelId), Entry(dialog, direction) + " " + dialog.Text(degrees) + "° " +
-                                                   dialog.Text(minutes) + "' " + dialog.Text(seconds) + "\""};
-    };
-}
-
 // The clock edits, when the page lets the clock be typed.
 PageReading Clock()
 {
@@ -244,6 +274,226 @@ TEST(ShowMatchesPages, CameraPageOfEveryOfferedModel)
             ASSERT_EQ(host.Messages().back().text, camera_texts::kGenerateSuccess.In(language)) << where;
 
             ExpectShowMatchesPage(card.Path(), *entry.name, language, "menu.dat", *dialog, camera::Readings());
+        }
+    }
+}
+
+namespace wireless {
+
+using namespace wireless_page;
+
+// What Next Page needs for each method, typed into the fields the page lets be typed.
+void FillFields(HeadlessDialog& dialog, bool cloud)
+{
+    const std::pair<int, const char*> fields[] = {
+        {kNetApn, "internet"},
+        {kNetAccount, "field-net"},
+        {kNetPassword, "net-pass"},
+        {kOutboxServer, "smtp.example.org"},
+        {kOutboxPort, "465"},
+        {kOutboxAddress, "cam@example.org"},
+        {kOutboxAccount, "cam-account"},
+        {kOutboxPassword, "mail-pass"},
+        {kFtpServer, cloud ? "owner@example.org" : "ftp.example.org"},
+        {kFtpPort, cloud ? "cloud-pass" : "2121"},
+        {kFtpUser, cloud ? "13800138000" : "hunter"},
+        {kFtpPassword, "ftp-pass"},
+    };
+    for (const auto& [id, text] : fields) {
+        if (dialog.IsEnabled(id) && dialog.IsShown(id)) {
+            ASSERT_TRUE(dialog.TypeText(id, text)) << id;
+        }
+    }
+    if (dialog.IsEnabled(kFtpDirType) && dialog.IsShown(kFtpDirType)) {
+        ASSERT_TRUE(dialog.Pick(kFtpDirType, 1));
+        ASSERT_TRUE(dialog.TypeText(kFtpDir, "/photos"));
+    }
+}
+
+// The APN of the MMS group is named by a disabled drop-down standing in for a label.
+PageReading MmsApn()
+{
+    return [](const HeadlessDialog& dialog, int language) -> std::optional<ShownLine> {
+        std::optional<ShownLine> line = EditInGroup(kMmsGroup, kMmsGroup, kMmsApn)(dialog, language);
+        if (line) line->name = dialog.Text(kMmsGroup) + " - " + Entry(dialog, kMmsApnKind);
+        return line;
+    };
+}
+
+// The directory type and the directory, side by side under one caption.
+PageReading FtpDirectory()
+{
+    return [](const HeadlessDialog& dialog, int) -> std::optional<ShownLine> {
+        if (!Showing(dialog, kFtpDirType)) return std::nullopt;
+        return ShownLine{dialog.Text(kFtpDirGroup), Entry(dialog, kFtpDirType) + ", " + dialog.Text(kFtpDir)};
+    };
+}
+
+const std::vector<PageReading>& Readings()
+{
+    static const std::vector<PageReading> readings{
+        ListBeside(kSendMethod, kSendMethodLabel),
+        ListBeside(kParameterOption, kParameterOptionLabel),
+        ListBeside(kCountry, kCountryLabel),
+        ListBeside(kOperator, kOperatorLabel),
+        EditInGroup(kNetworkGroup, kNetApnLabel, kNetApn),
+        EditInGroup(kNetworkGroup, kNetAccountLabel, kNetAccount),
+        EditInGroup(kNetworkGroup, kNetPasswordLabel, kNetPassword),
+        EditInGroup(kOutboxGroup, kOutboxServerLabel, kOutboxServer),
+        EditInGroup(kOutboxGroup, kOutboxPortLabel, kOutboxPort),
+        EditInGroup(kOutboxGroup, kOutboxAddressLabel, kOutboxAddress),
+        EditInGroup(kOutboxGroup, kOutboxAccountLabel, kOutboxAccount),
+        EditInGroup(kOutboxGroup, kOutboxPasswordLabel, kOutboxPassword),
+        EditInGroup(kMmsGroup, kMmsUrlLabel, kMmsUrl),
+        MmsApn(),
+        EditInGroup(kMmsGroup, kMmsGatewayLabel, kMmsGateway),
+        EditInGroup(kMmsGroup, kMmsPortLabel, kMmsPort),
+        EditInGroup(kMmsGroup, kMmsAccountLabel, kMmsAccount),
+        EditInGroup(kMmsGroup, kMmsPasswordLabel, kMmsPassword),
+        EditInGroup(kFtpGroup, kFtpServerLabel, kFtpServer),
+        EditInGroup(kFtpGroup, kFtpPortLabel, kFtpPort),
+        EditInGroup(kFtpGroup, kFtpUserLabel, kFtpUser),
+        EditInGroup(kFtpGroup, kFtpPasswordLabel, kFtpPassword),
+        FtpDirectory(),
+    };
+    return readings;
+}
+
+}  // namespace wireless
+
+namespace send {
+
+using namespace send_page;
+
+void ChangeFields(HeadlessDialog& dialog, int variety)
+{
+    for (const int id : {kImageSize, kSendMode, kDailySendTime, kRemoteInterval, kLonDir, kLatDir}) {
+        const int count = dialog.EntryCount(id);
+        if (dialog.IsEnabled(id) && dialog.IsShown(id) && count > 1) {
+            ASSERT_TRUE(dialog.Pick(id, (dialog.SelectedEntry(id) + 1 + variety % (count - 1)) % count)) << id;
+        }
+    }
+    // Without command 22 the camera needs no outbox for remote control, whatever the method.
+    if (dialog.IsEnabled(kNoCommand22) && !dialog.IsTicked(kNoCommand22)) {
+        ASSERT_TRUE(dialog.Click(kNoCommand22));
+    }
+    const std::pair<int, const char*> fields[] = {
+        {kPhone1, "13800138000"}, {kEmail1, "me@example.org"}, {kEmail2, "you@example.org"},
+        {kLonDeg, "120"},         {kLonMin, "30"},             {kLonSec, "15"},
+        {kLatDeg, "45"},          {kLatMin, "7"},              {kLatSec, "59"},
+        {kMaxSend, "25"},         {kRemotePhone, "13900139000"}, {kRemoteEmail, "boss@example.org"},
+    };
+    for (const auto& [id, text] : fields) {
+        if (dialog.IsEnabled(id) && dialog.IsShown(id)) {
+            ASSERT_TRUE(dialog.TypeText(id, text)) << id;
+        }
+    }
+}
+
+const std::vector<PageReading>& Readings()
+{
+    static const std::vector<PageReading> readings{
+        EditInGroup(kDestinationGroup, kPhone1Label, kPhone1),
+        EditInGroup(kDestinationGroup, kPhone2Label, kPhone2),
+        EditInGroup(kDestinationGroup, kEmail1Label, kEmail1),
+        EditInGroup(kDestinationGroup, kEmail2Label, kEmail2),
+        Coordinate(kLongitudeLabel, kLonDir, kLonDeg, kLonMin, kLonSec),
+        Coordinate(kLatitudeLabel, kLatDir, kLatDeg, kLatMin, kLatSec),
+        ListBeside(kImageSize, kImageSizeLabel),
+        EditBeside(kMaxSend, kMaxSendLabel),
+        ListBeside(kSendMode, kSendModeLabel),
+        ListBeside(kDailySendTime, kDailySendTimeLabel),
+        ListBeside(kRemoteInterval, kRemoteIntervalLabel),
+        EditBeside(kRemotePhone, kRemotePhoneLabel),
+        EditBeside(kRemoteEmail, kRemoteEmailLabel),
+    };
+    return readings;
+}
+
+}  // namespace send
+
+// One model of each wireless capability, and the models whose pages differ from their kind's.
+struct WirelessModel {
+    int group;
+    int slot;
+};
+constexpr WirelessModel kWirelessModels[] = {
+    {2, 2},   // NANO-A-WIFI, Wi-Fi
+    {1, 2},   // TC-330-3G, 3G
+    {2, 4},   // TC-460-4G, 4G
+    {2, 6},   // TC-580-4G, 4G with the GPS mailbox
+    {2, 11},  // TC-570-WIFI, 4G
+};
+
+// A new run of the program on the card in `folder`, with the model selected.
+AppState NewRun(const WirelessModel& model, int language, const std::string& folder)
+{
+    AppState state;
+    state.UiLanguage = language;
+    state.SaveFolder = folder;
+    state.ModelGroup = model.group;
+    SelectModel(state, model.slot);
+    return state;
+}
+
+// Both wireless pages as a user walks through them: the parameter page, then Next Page.
+struct WirelessWalk {
+    explicit WirelessWalk(AppState& state) : wirelessPage(state, host), sendPage(state, host)
+    {
+        host.SetNow({2024, 5, 6, 7, 8, 9});
+        wirelessDialog = host.Open(wireless_page::Template(), wirelessPage);
+    }
+    // Presses Next Page and opens the send settings page; the refusal, or "" when it moved on.
+    std::string NextPage()
+    {
+        if (!wirelessDialog->Click(wireless_page::kNextPage)) return "Next Page cannot be pressed";
+        if (!host.Messages().empty()) return host.Messages().front().text;
+        if (!wirelessDialog->IsEnded()) return "Next Page stayed on the page";
+        sendDialog = host.Open(send_page::Template(), sendPage);
+        return "";
+    }
+
+    platform::HeadlessHost host;
+    WirelessPage wirelessPage;
+    SendPage sendPage;
+    std::unique_ptr<HeadlessDialog> wirelessDialog;
+    std::unique_ptr<HeadlessDialog> sendDialog;
+};
+
+// Sets a card up through both pages with the model's send method at `method`, then checks
+// show against the pages of a new run on that card.
+void CheckWirelessCard(const WirelessModel& model, int language, int method)
+{
+    const std::string_view name = *catalogue::Lookup(model.group, model.slot).name;
+    const CardFolder card;
+    AppState state = NewRun(model, language, card.Path());
+    WirelessWalk setUp(state);
+    HeadlessDialog& wirelessDialog = *setUp.wirelessDialog;
+    ASSERT_TRUE(wirelessDialog.Pick(wireless_page::kSendMethod, method));
+    SCOPED_TRACE(std::string(name) + " [" + LanguageCode(language) + "] " + Entry(wirelessDialog, wireless_page::kSendMethod));
+    wireless::FillFields(wirelessDialog, state.eFtpEditUse == 1);
+    ASSERT_EQ(setUp.NextPage(), "");
+    send::ChangeFields(*setUp.sendDialog, method + model.slot);
+    ASSERT_TRUE(setUp.sendDialog->Click(send_page::kGenerate));
+    ASSERT_FALSE(setUp.host.Messages().empty());
+    ASSERT_EQ(setUp.host.Messages().back().text, generate_texts::kSuccess.In(language));
+
+    AppState again = NewRun(model, language, card.Path());
+    again.NoCmd22Flag = state.NoCmd22Flag;  // the box is the run's, not the card's
+    WirelessWalk shown(again);
+    ExpectShowMatchesPage(card.Path(), name, language, "CFG.BIN", *shown.wirelessDialog, wireless::Readings());
+    ASSERT_EQ(shown.NextPage(), "");
+    ExpectShowMatchesPage(card.Path(), name, language, "CFG.BIN", *shown.sendDialog, send::Readings());
+}
+
+TEST(ShowMatchesPages, WirelessPagesOfEveryKindAndMethod)
+{
+    for (const WirelessModel& model : kWirelessModels) {
+        AppState state = NewRun(model, kEnglish, "/");
+        WirelessWalk probe(state);
+        const int methods = probe.wirelessDialog->EntryCount(wireless_page::kSendMethod);
+        for (const int language : {kEnglish, kChinese}) {
+            for (int method = 0; method < methods; ++method) CheckWirelessCard(model, language, method);
         }
     }
 }
