@@ -109,11 +109,13 @@ private:
         const bool manual = record.byOperatorCountry == kManualOperatorCountry;
         Add("byOperatorCountry.manual", wt::kParameterOptionLabel.In(language_),
             std::string(operator_names::ParameterOptionEntry(manual ? 1 : 0, camWirelessFunc_).In(language_)));
-        if (manual) return;
+        // Manual input leaves both lists holding only "Others".
+        const std::string others(operator_names::kOthers.In(language_));
         Add("byOperatorCountry", Label(kCountryLabel, language_),
-            Named(operator_names::CountryName(record.byOperatorCountry), record.byOperatorCountry));
+            manual ? others : Named(operator_names::CountryName(record.byOperatorCountry), record.byOperatorCountry));
         Add("byOperator", Label(kOperatorLabel, language_),
-            Named(operator_names::OperatorName(record.byOperatorCountry, record.byOperator), record.byOperator));
+            manual ? others
+                   : Named(operator_names::OperatorName(record.byOperatorCountry, record.byOperator), record.byOperator));
     }
 
     // A name the lists have, or the stored index with a note.
@@ -197,7 +199,9 @@ private:
     {
         Add("bySendImgSize", SendLabel(send_page::kImageSizeLabel, language_),
             ListText(send_texts::ImageSizeList(), record.bySendImgSize, language_));
-        Add("uwMaxSendImgNum", SendLabel(send_page::kMaxSendLabel, language_), std::to_string(record.uwMaxSendImgNum));
+        // Generate stores 0, which the page shows as an empty field.
+        Add("uwMaxSendImgNum", SendLabel(send_page::kMaxSendLabel, language_),
+            record.uwMaxSendImgNum == 0 ? std::string() : std::to_string(record.uwMaxSendImgNum));
         Add("bySendMode", SendLabel(send_page::kSendModeLabel, language_),
             ListText(send_texts::SendModeList(), record.bySendMode, language_));
         std::string dailyTime;
