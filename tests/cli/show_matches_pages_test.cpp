@@ -51,7 +51,7 @@ PageReading ListBeside(int id, int labelId)
     };
 }
 
-// An edit and the label that names it; the CLI writes an empty value out.
+// An edit and the label that names it; show spells an empty field out.
 PageReading EditBeside(int id, int labelId)
 {
     return [=](const HeadlessDialog& dialog, int language) -> std::optional<ShownLine> {
@@ -84,7 +84,6 @@ PageReading Coordinate(int labelId, int direction, int degrees, int minutes, int
     };
 }
 
-
 std::string TwoDigits(const std::string& number) { return number.size() == 1 ? "0" + number : number; }
 
 // "menu.dat" and "CFG.BIN" sections of `show`, each its lines by name.
@@ -109,7 +108,7 @@ ShowSections ParseShow(const std::string& out, int language)
 
 std::string LanguageCode(int language) { return language == kChinese ? "zh" : "en"; }
 
-// Runs show on `folder` and checks every line the page readings give.
+// Runs show on `folder`, passwords in clear, and checks every line the page readings give.
 void ExpectShowMatchesPage(const std::string& folder, std::string_view modelName, int language, const char* file,
                            const HeadlessDialog& dialog, const std::vector<PageReading>& readings)
 {
