@@ -141,7 +141,9 @@ void ApplyWifiLayout(platform::Dialog& dialog, WirelessPageContext& context)
     dialog.Enable(kNetApnLabel, false);
     dialog.Enable(kNetApn, false);
     dialog.SetText(kNetAccountLabel, wireless_texts::kWifiName.In(context.state.UiLanguage));
-    for (int id : {kNetAccountLabel, kNetAccount, kNetPasswordLabel, kNetPassword}) dialog.Enable(id, true);
+    // Under Off nothing is sent and Next Page keeps no network field, so typing there would be lost.
+    const bool sends = context.state.sSendSet.bySendBy != send_by::kOff;
+    for (int id : {kNetAccountLabel, kNetAccount, kNetPasswordLabel, kNetPassword}) dialog.Enable(id, sends);
 }
 
 }  // namespace

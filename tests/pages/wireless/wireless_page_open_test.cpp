@@ -72,6 +72,25 @@ TEST_F(WirelessPageTest, WifiModelOpensWithTypedParametersRemoteOffAndEmailForFt
     }
 }
 
+// Off sends nothing and Next Page keeps no network field under it, so on a Wi-Fi model
+// too the network name and password take no typing there; the stored ones come back.
+TEST_F(WirelessPageTest, WifiNetworkFieldsRestWhileTheMethodIsOff)
+{
+    SendSettings record = DefaultRecord(kNanoAWifi);
+    SetFieldText(record.sSmtpSet.szWLNetAccount, "barn");
+    SetFieldText(record.sSmtpSet.szWLNetPassword, "hay");
+    OpenWith(kNanoAWifi, record);
+    ASSERT_EQ(Text(kNetAccount), "barn");
+
+    ASSERT_TRUE(dialog->Pick(kSendMethod, 0));
+    for (int id : {kNetAccount, kNetPassword}) EXPECT_FALSE(dialog->IsEnabled(id)) << id;
+
+    ASSERT_TRUE(dialog->Pick(kSendMethod, 1));
+    EXPECT_TRUE(dialog->IsEnabled(kNetAccount));
+    EXPECT_EQ(Text(kNetAccount), "barn");
+    EXPECT_EQ(Text(kNetPassword), "hay");
+}
+
 TEST_F(WirelessPageTest, StoredMethodsNoListOffersOpenAsTheirNearestEntry)
 {
     struct Case {
