@@ -211,15 +211,16 @@ struct ExpectedChange {
     const char* reason;
 };
 
-// The fixture's PC clock reads 2024-05-06 07:08:09.
+constexpr platform::LocalDateTime kPcClock{2031, 11, 22, 21, 58, 47};
+
 constexpr ExpectedChange kExpectedChanges[] = {
     {"SetClock", {}, 0, "the page opens a card's settings with the clock on Auto"},
-    {"ClockYear", {}, 2024, "on Auto the clock edits show the PC's clock, and Generate stores it"},
-    {"ClockMonth", {}, 5, "on Auto the clock edits show the PC's clock, and Generate stores it"},
-    {"ClockDay", {}, 6, "on Auto the clock edits show the PC's clock, and Generate stores it"},
-    {"ClockHour", {}, 7, "on Auto the clock edits show the PC's clock, and Generate stores it"},
-    {"ClockMinute", {}, 8, "on Auto the clock edits show the PC's clock, and Generate stores it"},
-    {"ClockSecond", {}, 9, "on Auto the clock edits show the PC's clock, and Generate stores it"},
+    {"ClockYear", {}, kPcClock.year, "on Auto the clock edits show the PC's clock, and Generate stores it"},
+    {"ClockMonth", {}, kPcClock.month, "on Auto the clock edits show the PC's clock, and Generate stores it"},
+    {"ClockDay", {}, kPcClock.day, "on Auto the clock edits show the PC's clock, and Generate stores it"},
+    {"ClockHour", {}, kPcClock.hour, "on Auto the clock edits show the PC's clock, and Generate stores it"},
+    {"ClockMinute", {}, kPcClock.minute, "on Auto the clock edits show the PC's clock, and Generate stores it"},
+    {"ClockSecond", {}, kPcClock.second, "on Auto the clock edits show the PC's clock, and Generate stores it"},
     {"Flag", 1, 0x8081, "NANO-B's Generate marks the file as its own, a factory reset's mark goes"},
     {"Reset", 2, 0, "Generate clears the factory-reset mark of the newer record"},
 };
@@ -260,6 +261,7 @@ TEST_F(CameraPageTest, GenerateOnAnUnchangedCardKeepsEveryStoredValue)
             state = AppState{};
             state.SaveFolder = folder;
             host.ClearMessages();
+            host.SetNow(kPcClock);
 
             const MenuStore prepared = Prepared(fields, family, c);
             WriteFile(code, prepared);
