@@ -267,16 +267,20 @@ TEST_F(CameraPageTest, GenerateOnAnUnchangedCardKeepsEveryStoredValue)
             WriteFile(code, prepared);
             const MenuStore before = ReadFile(code);
             Open(code);
-            ASSERT_TRUE(dialog->Click(kGenerate)) << where;
+            const bool clicked = dialog->Click(kGenerate);
             Close();
-            ASSERT_EQ(host.Messages().size(), 1u) << where;
-            ASSERT_EQ(host.Messages()[0].kind, platform::MessageKind::Notice) << where << ": " << host.Messages()[0].text;
+            const auto& said = host.Messages();
+            if (!clicked || said.size() != 1 || said[0].kind != platform::MessageKind::Notice) {
+                ADD_FAILURE() << where << ": Generate did not succeed"
+                              << (said.empty() ? std::string(", nothing was said") : ": " + said[0].text);
+                continue;
+            }
             const MenuStore after = ReadFile(code);
 
             for (const Field& field : fields) {
                 const int was = ValueAt(before, field);
                 const int now = ValueAt(after, field);
-                ASSERT_EQ(was, ValueAt(prepared, field)) << where << ", " << field.name << " as the card was prepared";
+                EXPECT_EQ(was, ValueAt(prepared, field)) << where << ", " << field.name << " as the card was prepared";
                 if (const ExpectedChange* change = ExpectedChangeOf(field.name, family)) {
                     EXPECT_EQ(now, change->value) << where << ", " << field.name << " (" << change->reason << ")";
                 } else {
