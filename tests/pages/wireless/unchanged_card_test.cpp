@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -64,6 +66,7 @@ struct Model {
     std::vector<std::uint8_t> methods;
 };
 
+// TC-330-3G belongs to a group the main page does not list; it stands for the 3G models.
 const std::vector<Model> kModels{
     {"NANO-A-WIFI", 2, 2, true, false, {send_by::kOff, send_by::kEmail, send_by::kCloud}},
     {"TC-330-3G", 1, 2, false, false, {send_by::kOff, send_by::kEmail, send_by::kFtp, send_by::kCloud}},
@@ -183,7 +186,8 @@ SendSettings580 PreparedCard(const Case& c)
 SendSettings580 ExpectedCard(const Case& c, SendSettings580 card)
 {
     SendSettings& r = card.sBase;
-    // Generate stamps the time of this write, with the time-set flag cleared.
+    // Generate stamps the time of this write (kGenerateTime, the year in two digits), with
+    // the time-set flag cleared.
     r.sTime = {25, 6, 7, 8, 9, 10};
     r.bSet = 0;
     // Pictures always go at once, so there is no daily send and no daily limit.
@@ -299,7 +303,11 @@ TEST(UnchangedCardTest, GenerateWithoutEditsKeepsEveryStoredValue)
         ASSERT_TRUE(WriteSendSettingsFile(writer, {}).Ok());
         const std::vector<std::uint8_t> original = PlainFile(folder.SendFile());
 
-        ASSERT_EQ(OpenAndGenerate(c, folder.Path()), std::vector<std::string>{"Generate Success!"});
+        const std::vector<std::string> messages = OpenAndGenerate(c, folder.Path());
+        if (messages != std::vector<std::string>{"Generate Success!"}) {
+            ADD_FAILURE() << c.Name() << ": Generate did not succeed; messages: " << ::testing::PrintToString(messages);
+            continue;
+        }
 
         const std::vector<std::uint8_t> written = PlainFile(folder.SendFile());
         ASSERT_EQ(written.size(), original.size());
