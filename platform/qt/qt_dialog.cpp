@@ -19,6 +19,7 @@
 
 #include "platform/qt/accessible_name.h"
 #include "platform/qt/control_factory.h"
+#include "platform/qt/reading_order.h"
 #include "platform/qt/typing_validator.h"
 
 namespace platform::qt {
@@ -112,6 +113,7 @@ QtDialog::QtDialog(const DialogTemplate& dialogTemplate, Page& page)
     }
     CentreLabelsOnTheirControls();
     RelateLabelsToControls();
+    OrderTabStops();
 }
 
 QtDialog::~QtDialog()
@@ -227,6 +229,51 @@ void QtDialog::RelateLabelsToControls()
         auto* label = static_cast<QLabel*>(control.widget);
         if (label->buddy() != buddy) label->setBuddy(buddy);
     }
+    // A field named by the page, by a group box's title or by a label it is not the buddy
+    // of (one label over two fields) is labelled by a label of its own that is never shown.
+    for (Control& control : controls_) {
+        if (!TakesInput(control.kind)) continue;
+        const bool labelledByShownLabel =
+            !control.namedByPage && std::find(buddies.begin(), buddies.end(), control.widget) != buddies.end();
+        NameByHiddenLabel(control, labelledByShownLabel ? QString() : control.widget->accessibleName());
+    }
+}
+
+// An empty name takes the hidden label away.
+void QtDialog::NameByHiddenLabel(Control& control, const QString& name)
+{
+    if (name.isEmpty()) {
+        if (control.nameLabel) control.nameLabel->setBuddy(nullptr);
+        return;
+    }
+    if (!control.nameLabel) {
+        control.nameLabel = new QLabel(this);
+        control.nameLabel->hide();
+    }
+    if (control.nameLabel->text() != name) control.nameLabel->setText(name);
+    if (control.nameLabel->buddy() != control.widget) control.nameLabel->setBuddy(control.widget);
+}
+
+// Tab follows the page as it reads, whatever the template's order and wherever the page
+// has moved its controls; Qt itself passes over what is hidden or disabled.
+void QtDialog::OrderTabStops()
+{
+    std::vector<QRect> groupBoxes;
+    std::vector<QRect> rects;
+    std::vector<QWidget*> stops;
+    for (const Control& control : controls_) {
+        if (control.kind == ControlKind::GroupBox && !control.widget->isHidden())
+            groupBoxes.push_back(control.widget->geometry());
+        if (control.widget->focusPolicy() & Qt::TabFocus) {
+            rects.push_back(control.widget->geometry());
+            stops.push_back(control.widget);
+        }
+    }
+    QWidget* previous = nullptr;
+    for (std::size_t index : ReadingOrder(rects, groupBoxes)) {
+        if (previous) setTabOrder(previous, stops[index]);
+        previous = stops[index];
+    }
 }
 
 // A one-line label stands level with the text of the control beside it, whatever the
@@ -294,6 +341,7 @@ void QtDialog::FitDropDownsToEntries()
         for (QWidget* widget : following) widget->move(widget->x() + growth, widget->y());
     }
     RelateLabelsToControls();
+    OrderTabStops();
 }
 
 void QtDialog::ScheduleFit()
@@ -484,16 +532,9 @@ void QtDialog::SetAccessibleName(int id, std::string_view name)
     if (!control) return;
     control->namedByPage = true;
     control->widget->setAccessibleName(FromUtf8(name));
-    if (IsDropDown(control->kind)) {
-        // Over AT-SPI a drop-down's name is its value; a reader takes its name from the
-        // label that it is the buddy of.
-        if (!control->nameLabel) {
-            control->nameLabel = new QLabel(this);
-            control->nameLabel->hide();
-            control->nameLabel->setBuddy(control->widget);
-        }
-        control->nameLabel->setText(FromUtf8(name));
-    }
+    // Over AT-SPI a drop-down's name is its value; a reader takes its name from the
+    // label that it is the buddy of.
+    if (TakesInput(control->kind)) NameByHiddenLabel(*control, control->widget->accessibleName());
 }
 
 void QtDialog::Enable(int id, bool enabled)
@@ -513,6 +554,7 @@ void QtDialog::Show(int id, bool shown)
     if (!control || control->widget->isHidden() == !shown) return;
     control->widget->setVisible(shown);
     RelateLabelsToControls();
+    if (control->kind == ControlKind::GroupBox) OrderTabStops();
 }
 
 bool QtDialog::IsShown(int id) const
@@ -613,6 +655,7 @@ void QtDialog::SetGeometry(int id, Rect pixels)
     if (!control) return;
     PlaceControl(*control->widget, QRect(pixels.x, pixels.y, pixels.width, pixels.height));
     RelateLabelsToControls();
+    OrderTabStops();
 }
 
 FontMeasures QtDialog::DialogFontMeasures() const { return {units_.averageCharWidth, units_.charHeight}; }

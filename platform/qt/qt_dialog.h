@@ -88,7 +88,8 @@ private:
         QWidget* widget = nullptr;
         TypingValidator* validator = nullptr;  // edits and editable drop-downs
         bool namedByPage = false;
-        // A drop-down's name for screen readers: a label never shown, whose buddy it is.
+        // The name of a field no shown label names, for screen readers: a label never
+        // shown, whose buddy the field is.
         QLabel* nameLabel = nullptr;
     };
 
@@ -97,6 +98,8 @@ private:
     void Deliver(int id, Notify notify);
     void PickRadio(QWidget& picked);
     void RelateLabelsToControls();
+    void NameByHiddenLabel(Control& control, const QString& name);
+    void OrderTabStops();
     void CentreLabelsOnTheirControls();
     void FitDropDownsToEntries();
     void ScheduleFit();

@@ -1,0 +1,280 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QTest>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/app_state.h"
+#include "core/send_file.h"
+#include "core/ui_language.h"
+#include "pages/camera/camera_page.h"
+#include "pages/main/main_page.h"
+#include "pages/wireless/gps_mailbox_page.h"
+#include "pages/wireless/send_page.h"
+#include "pages/wireless/wireless_page.h"
+#include "resources/templates/camera_page_template.h"
+#include "resources/templates/main_page_template.h"
+#include "tests/app/qt_walk.h"
+
+// Every page as a keyboard user, a screen reader and the eye meet it: each model's camera
+// page, the wireless pages of each kind of wireless model with each send method, the main
+// and GPS mailbox pages, in both languages. Each visit leaves a screenshot.
+namespace {
+
+enum class PageKind { Main, Camera, Wireless, Send, GpsMailbox };
+
+struct PageCase {
+    std::string name;
+    PageKind kind;
+    int language;
+    int modelSlot;
+    std::uint8_t sendBy;
+};
+
+constexpr int kUnnamedSlot = 12;  // a family-0 model on the old camera layout
+constexpr int kOfferedModels = 12;
+constexpr int kNanoAWifiSlot = 2;
+constexpr int kTc460_4gSlot = 4;
+constexpr int kTc580_4gSlot = 6;
+
+std::vector<PageCase> Pages()
+{
+    std::vector<PageCase> pages;
+    for (int language : {kEnglish, kChinese}) {
+        const std::string suffix = language == kChinese ? "_zh" : "_en";
+        pages.push_back({"main" + suffix, PageKind::Main, language, 0, 0});
+        pages.push_back({"gps_mailbox" + suffix, PageKind::GpsMailbox, language, kTc580_4gSlot, 0});
+        for (int slot = 0; slot < kOfferedModels; ++slot)
+            pages.push_back({"camera_" + std::to_string(slot) + suffix, PageKind::Camera, language, slot, 0});
+        pages.push_back({"camera_old_layout" + suffix, PageKind::Camera, language, kUnnamedSlot, 0});
+        for (int slot : {kNanoAWifiSlot, kTc460_4gSlot, kTc580_4gSlot}) {
+            for (std::uint8_t sendBy : {send_by::kOff, send_by::kEmail, send_by::kFtp, send_by::kCloud}) {
+                if (slot == kNanoAWifiSlot && sendBy == send_by::kFtp) continue;  // no FTP over Wi-Fi
+                const std::string tail = std::to_string(slot) + "_by" + std::to_string(sendBy) + suffix;
+                pages.push_back({"wireless_" + tail, PageKind::Wireless, language, slot, sendBy});
+                pages.push_back({"send_" + tail, PageKind::Send, language, slot, sendBy});
+            }
+        }
+    }
+    return pages;
+}
+
+// The state the wireless pages meet once the wireless page has handed a record over.
+void HandOver(AppState& state, std::uint8_t sendBy, platform::Host& host)
+{
+    LoadSendDefaults(state, [&host](std::string_view line) { host.Trace(line); });
+    state.sSendSet.bySendBy = sendBy;
+    state.SendSettingsShadow = state.sSendSet;
+    state.WirelessPageFirstOpen = false;
+    state.SendPageFirstOpen = false;
+    state.eFtpEditUse = sendBy == send_by::kFtp ? 0 : 1;
+}
+
+bool SameRow(const QRect& a, const QRect& b)
+{
+    return (a.center().y() >= b.top() && a.center().y() <= b.bottom()) ||
+           (b.center().y() >= a.top() && b.center().y() <= a.bottom());
+}
+
+bool ReadsBefore(const QRect& a, const QRect& b)
+{
+    return SameRow(a, b) ? a.left() < b.left() : a.center().y() < b.center().y();
+}
+
+// A control's place for reading: the shown group boxes around it, outermost first, then itself.
+std::vector<QRect> ReadingPlace(const QWidget& control, const std::vector<QRect>& groups)
+{
+    std::vector<QRect> place;
+    for (const QRect& group : groups) {
+        if (group.contains(control.geometry().center())) place.push_back(group);
+    }
+    std::sort(place.begin(), place.end(),
+              [](const QRect& a, const QRect& b) { return a.width() * a.height() > b.width() * b.height(); });
+    place.push_back(control.geometry());
+    return place;
+}
+
+// Reading order: the first group box (or control) where two places part decides.
+bool Precedes(const std::vector<QRect>& a, const std::vector<QRect>& b)
+{
+    for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i) {
+        if (a[i] != b[i]) return ReadsBefore(a[i], b[i]);
+    }
+    return false;
+}
+
+std::string NameOf(const QWidget* widget)
+{
+    return widget ? widget->objectName().toStdString() + " (" + widget->metaObject()->className() + ")" : "none";
+}
+
+QWidget* FocusedControl(QDialog& window)
+{
+    QWidget* focused = QApplication::focusWidget();
+    while (focused && focused->parentWidget() != &window) focused = focused->parentWidget();
+    return focused;
+}
+
+std::vector<QWidget*> Walk(QDialog& window, QWidget* start, std::size_t steps, bool backwards)
+{
+    start->setFocus(Qt::TabFocusReason);
+    std::vector<QWidget*> walked;
+    for (std::size_t i = 0; i < steps; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
+        walked.push_back(FocusedControl(window));
+    }
+    return walked;
+}
+
+// Tab reaches every shown, enabled input once, in reading order, and Shift+Tab walks it back.
+void ExpectTabInReadingOrder(QDialog& window)
+{
+    std::vector<QRect> groups;
+    std::vector<QWidget*> inputs;
+    for (QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!child->isVisible()) continue;
+        if (qobject_cast<QGroupBox*>(child)) groups.push_back(child->geometry());
+        if (child->isEnabled() && (child->focusPolicy() & Qt::TabFocus)) inputs.push_back(child);
+    }
+    ASSERT_FALSE(inputs.empty());
+    QWidget* first = *std::min_element(inputs.begin(), inputs.end(), [&](QWidget* a, QWidget* b) {
+        return Precedes(ReadingPlace(*a, groups), ReadingPlace(*b, groups));
+    });
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    std::vector<QWidget*> forwards = Walk(window, first, inputs.size(), false);
+    ASSERT_EQ(forwards.back(), first) << "Tab does not come round to " << NameOf(first);
+    std::rotate(forwards.rbegin(), forwards.rbegin() + 1, forwards.rend());
+    for (QWidget* input : inputs)
+        EXPECT_EQ(std::count(forwards.begin(), forwards.end(), input), 1) << NameOf(input) << " in the Tab order";
+    for (std::size_t i = 0; i + 1 < forwards.size(); ++i) {
+        const auto here = ReadingPlace(*forwards[i], groups);
+        for (std::size_t j = i + 1; j < forwards.size(); ++j) {
+            EXPECT_FALSE(Precedes(ReadingPlace(*forwards[j], groups), here))
+                << "Tab reaches " << NameOf(forwards[i]) << " before " << NameOf(forwards[j]);
+        }
+    }
+    std::vector<QWidget*> backwards = Walk(window, first, inputs.size(), true);
+    std::reverse(backwards.begin(), backwards.end());
+    EXPECT_EQ(backwards, forwards) << "Shift+Tab walks another way";
+}
+
+bool HasLetters(const QString& text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isLetterOrNumber(); });
+}
+
+// A screen reader has a name for every enabled control, and a field is labelled by a label.
+void ExpectNamedForScreenReaders(QDialog& window)
+{
+    for (QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const bool field = qobject_cast<QLineEdit*>(child) || qobject_cast<QComboBox*>(child);
+        if (!child->isVisible() || !child->isEnabled() || (!field && !qobject_cast<QAbstractButton*>(child)))
+            continue;
+        QAccessibleInterface* control = QAccessible::queryAccessibleInterface(child);
+        EXPECT_TRUE(HasLetters(control->text(QAccessible::Name))) << NameOf(child) << " has no name";
+        if (!field) continue;
+        const auto labels = control->relations(QAccessible::Label);
+        EXPECT_FALSE(labels.empty()) << NameOf(child) << " is labelled by nothing";
+        for (const auto& [label, relation] : labels)
+            EXPECT_TRUE(HasLetters(label->text(QAccessible::Name))) << NameOf(child) << " is labelled by an empty label";
+    }
+}
+
+// Nothing shown is cut: one-line texts fit their width, wrapped ones their height, a list
+// its widest entry; and no two controls lie on each other.
+void ExpectNothingClipped(QDialog& window)
+{
+    std::vector<QWidget*> shown;
+    for (QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!child->isVisible()) continue;
+        EXPECT_TRUE(window.rect().contains(child->geometry())) << NameOf(child) << " reaches out of the page";
+        if (auto* label = qobject_cast<QLabel*>(child); label && label->pixmap().isNull()) {
+            if (label->wordWrap()) {
+                EXPECT_LE(label->heightForWidth(label->width()), label->height()) << NameOf(child);
+            } else {
+                EXPECT_LE(label->sizeHint().width(), label->width()) << NameOf(child);
+            }
+            if (!label->text().isEmpty()) shown.push_back(child);
+        } else if (auto* button = qobject_cast<QAbstractButton*>(child)) {
+            const int textWidth = button->fontMetrics().horizontalAdvance(button->text());
+            const int room = qobject_cast<QPushButton*>(child)
+                                 ? button->width() - 2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin)
+                                 : button->width() - (button->sizeHint().width() - textWidth);
+            EXPECT_LE(textWidth, room) << NameOf(child);
+            shown.push_back(child);
+        } else if (auto* list = qobject_cast<QComboBox*>(child)) {
+            EXPECT_LE(list->sizeHint().width(), list->width()) << NameOf(child);
+            shown.push_back(child);
+        } else if (qobject_cast<QLineEdit*>(child)) {
+            shown.push_back(child);
+        }
+    }
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        for (std::size_t j = i + 1; j < shown.size(); ++j) {
+            EXPECT_FALSE(shown[i]->geometry().intersects(shown[j]->geometry()))
+                << NameOf(shown[i]) << " overlaps " << NameOf(shown[j]);
+        }
+    }
+}
+
+void PrintTo(const PageCase& page, std::ostream* out) { *out << page.name; }
+
+class PageSweepTest : public QtWalkFixture<::testing::TestWithParam<PageCase>> {};
+
+TEST_P(PageSweepTest, KeyboardScreenReaderAndLooks)
+{
+    const PageCase& page = GetParam();
+    state.UiLanguage = page.language;
+    SelectModel(state, page.modelSlot);
+    int visits = 0;
+    host.onShown = [&](QDialog& window, platform::Dialog&) {
+        ++visits;
+        SaveScreenshot(window, "sweep_" + page.name + ".png");
+        ExpectTabInReadingOrder(window);
+        ExpectNamedForScreenReaders(window);
+        ExpectNothingClipped(window);
+        window.close();
+    };
+    switch (page.kind) {
+    case PageKind::Main: {
+        MainPage main(state, host);
+        host.RunPage(main_page::Template(), main);
+        break;
+    }
+    case PageKind::Camera: {
+        DlgCamSetup camera(state, host);
+        host.RunPage(camera_page::Template(state.CameraLayoutId), camera);
+        break;
+    }
+    case PageKind::Wireless:
+        HandOver(state, page.sendBy, host);
+        OpenWirelessPage(state, host);
+        break;
+    case PageKind::Send:
+        HandOver(state, page.sendBy, host);
+        OpenSendPage(state, host);
+        break;
+    case PageKind::GpsMailbox:
+        ShowGpsMailboxPage(state, host);
+        break;
+    }
+    EXPECT_EQ(visits, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPage, PageSweepTest, ::testing::ValuesIn(Pages()),
+                         [](const ::testing::TestParamInfo<PageCase>& info) { return info.param.name; });
+
+}  // namespace
