@@ -206,6 +206,7 @@ void ExpectNothingClipped(QDialog& window)
                 EXPECT_LE(label->heightForWidth(label->width()), label->height()) << NameOf(child);
             } else {
                 EXPECT_LE(label->sizeHint().width(), label->width()) << NameOf(child);
+                EXPECT_LE(label->fontMetrics().height(), label->height()) << NameOf(child);
             }
             if (!label->text().isEmpty()) shown.push_back(child);
         } else if (auto* button = qobject_cast<QAbstractButton*>(child)) {
@@ -214,6 +215,7 @@ void ExpectNothingClipped(QDialog& window)
                                  ? button->width() - 2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin)
                                  : button->width() - (button->sizeHint().width() - textWidth);
             EXPECT_LE(textWidth, room) << NameOf(child);
+            EXPECT_LE(button->fontMetrics().height(), button->height()) << NameOf(child);
             shown.push_back(child);
         } else if (auto* list = qobject_cast<QComboBox*>(child)) {
             EXPECT_LE(list->sizeHint().width(), list->width()) << NameOf(child);
