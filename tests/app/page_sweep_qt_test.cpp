@@ -198,8 +198,10 @@ void ExpectNamedForScreenReaders(QDialog& window)
 void ExpectNothingClipped(QDialog& window)
 {
     std::vector<QWidget*> shown;
+    std::vector<QRect> groups;
     for (QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (!child->isVisible()) continue;
+        if (qobject_cast<QGroupBox*>(child)) groups.push_back(child->geometry());
         EXPECT_TRUE(window.rect().contains(child->geometry())) << NameOf(child) << " reaches out of the page";
         if (auto* label = qobject_cast<QLabel*>(child); label && label->pixmap().isNull()) {
             if (label->wordWrap()) {
@@ -222,6 +224,28 @@ void ExpectNothingClipped(QDialog& window)
             shown.push_back(child);
         } else if (qobject_cast<QLineEdit*>(child)) {
             shown.push_back(child);
+        }
+    }
+    // A one-line label stands level with the field right of it on its row, in its group box.
+    const auto groupOf = [&groups](const QWidget* widget) {
+        std::vector<QRect> place = ReadingPlace(*widget, groups);
+        place.pop_back();
+        return place;
+    };
+    for (QWidget* text : shown) {
+        auto* label = qobject_cast<QLabel*>(text);
+        if (!label || label->wordWrap()) continue;
+        const QWidget* field = nullptr;
+        for (QWidget* other : shown) {
+            const bool takesInput = qobject_cast<QLineEdit*>(other) || qobject_cast<QComboBox*>(other);
+            if (takesInput && other->x() > label->x() && SameRow(label->geometry(), other->geometry()) &&
+                groupOf(other) == groupOf(label) &&
+                (!field || other->x() < field->x()))
+                field = other;
+        }
+        if (field) {
+            EXPECT_NEAR(label->geometry().center().y(), field->geometry().center().y(), 1)
+                << NameOf(label) << " beside " << NameOf(field);
         }
     }
     for (std::size_t i = 0; i < shown.size(); ++i) {
