@@ -1,4 +1,5 @@
 #include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -344,6 +345,41 @@ TEST_F(QtDialogTest, LabelsOverOrBesideAFieldNameItAndAreItsBuddy)
         dialog.End(kScriptDone);
     };
     EXPECT_EQ(host.RunPage(kStackedTemplate, page), kScriptDone);
+}
+
+// Tab reads a page as the eye does, whatever the template's order: each group box whole,
+// where it stands, its rows top to bottom; Shift+Tab walks back.
+TEST_F(QtDialogTest, TabTakesEachGroupBoxWholeInReadingOrder)
+{
+    enum { kLeftGroup = 301, kRightGroup, kLeftTop, kLeftBottom, kRightTop, kRightBottom, kBelow };
+    static constexpr std::array kColumns{
+        ControlTemplate{kBelow, ControlKind::Button, {10, 70, 40, 14}, kStyleNone, "OK"},
+        ControlTemplate{kRightBottom, ControlKind::Edit, {84, 40, 50, 12}},
+        ControlTemplate{kLeftTop, ControlKind::Edit, {14, 20, 50, 12}},
+        ControlTemplate{kRightTop, ControlKind::Edit, {84, 20, 50, 12}},
+        ControlTemplate{kLeftBottom, ControlKind::Edit, {14, 40, 50, 12}},
+        ControlTemplate{kLeftGroup, ControlKind::GroupBox, {8, 8, 62, 52}, kStyleNone, "Left"},
+        ControlTemplate{kRightGroup, ControlKind::GroupBox, {78, 8, 62, 52}, kStyleNone, "Right"},
+    };
+    static constexpr DialogTemplate kColumnsTemplate{.id = 902, .width = 150, .height = 90, .controls = kColumns};
+    host.onShown = [](QDialog& window, Dialog& dialog) {
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        const std::vector<int> reading{kLeftTop, kLeftBottom, kRightTop, kRightBottom, kBelow};
+        const auto walk = [&window](Qt::KeyboardModifiers modifiers) {
+            ControlOf<QWidget>(window, kLeftTop).setFocus(Qt::TabFocusReason);
+            std::vector<int> walked{QApplication::focusWidget()->objectName().toInt()};
+            for (std::size_t i = 1; i < 5; ++i) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
+                walked.push_back(QApplication::focusWidget()->objectName().toInt());
+            }
+            return walked;
+        };
+        EXPECT_EQ(walk(Qt::NoModifier), reading);
+        EXPECT_EQ(walk(Qt::ShiftModifier), (std::vector<int>{kLeftTop, kBelow, kRightBottom, kRightTop, kLeftBottom}));
+        dialog.End(kScriptDone);
+    };
+    EXPECT_EQ(host.RunPage(kColumnsTemplate, page), kScriptDone);
 }
 
 TEST_F(QtDialogTest, DialogUnitsFollowTheDialogFont)
