@@ -1,27 +1,36 @@
 #include "cli/setting_text.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "cli/cli_texts.h"
+#include "cli/utf8.h"
 
 namespace {
 
 constexpr std::string_view kMask = "********";
 
-// A card's text fields can hold any bytes; control characters would steer the terminal
-// instead of being shown, so they are written out as \xNN.
+// A card's text fields can hold any bytes. Control characters (C0, DEL and the C1 ones
+// from U+0080) would steer the terminal instead of being shown, and broken UTF-8 would
+// garble it, so each of their bytes is written out as \xNN.
 std::string Printable(std::string_view text)
 {
     std::string printable;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
-            printable += escaped;
+    while (!text.empty()) {
+        std::size_t length = Utf8SequenceLength(text);
+        const auto lead = static_cast<unsigned char>(text[0]);
+        const bool control = lead < 0x20 || lead == 0x7F || IsC1Control(text.substr(0, length));
+        if (length != 0 && !control) {
+            printable += text.substr(0, length);
         } else {
-            printable += c;
+            length = std::max<std::size_t>(length, 1);
+            for (std::size_t i = 0; i < length; ++i) {
+                char escaped[8];
+                std::snprintf(escaped, sizeof escaped, "\\x%02x", static_cast<unsigned char>(text[i]));
+                printable += escaped;
+            }
         }
+        text.remove_prefix(length);
     }
     return printable;
 }

@@ -20,6 +20,9 @@ TEST(JsonString, EscapesAndKeepsTheOutputValidUtf8)
         {"\xC9\xE3", "\"\xEF\xBF\xBD\xEF\xBF\xBD\""},
         {"ab\xE7\x9B", "\"ab\xEF\xBF\xBD\xEF\xBF\xBD\""},
         {"\xC0\xAF", "\"\xEF\xBF\xBD\xEF\xBF\xBD\""},
+        // C1 controls, which a terminal showing the output could obey.
+        {"a\xC2\x9B" "31m\xC2\x85", "\"a\\u009b31m\\u0085\""},
+        {"\xC2\xA0", "\"\xC2\xA0\""},
     };
     for (const auto& c : cases) EXPECT_EQ(JsonString(c.text), c.json) << c.text;
 }

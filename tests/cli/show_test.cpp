@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -149,16 +150,32 @@ TEST(Show, InfersTheWifiModelFromTheLayoutFlag)
     EXPECT_THAT(run.out, Not(HasSubstr(" [")));
 }
 
-TEST(Show, ControlCharactersFromACardNeverReachTheTerminal)
+TEST(Show, ControlCharactersAndBrokenTextFromACardNeverReachTheTerminal)
 {
-    const CardFolder folder;
-    const std::string card = folder.Card("card");
-    WriteSend(card, model::kTc4604G, [](AppState& state) { SetFieldText(state.sSendSet.sSmtpSet.szServer, "mail\x1b[2J\r"); });
+    struct Case {
+        const char* stored;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"mail\x1b[2J\r", "mail\\x1b[2J\\x0d"},
+        {"a\xc2\x9b" "31m", "a\\xc2\\x9b31m"},  // the one-byte CSI of C1
+        {"\xb0\xb0ok", "\\xb0\\xb0ok"},
+        {"\xc0\xafx", "\\xc0\\xafx"},  // an overlong "/"
+        {"caf\xc3\xa9 \xe6\x9c\x8d", "caf\xc3\xa9 \xe6\x9c\x8d"},
+        {"end\xe2\x82", "end\\xe2\\x82"},
+    };
+    for (const Case& c : cases) {
+        const CardFolder folder;
+        const std::string card = folder.Card("card");
+        WriteSend(card, model::kTc4604G, [&](AppState& state) {
+            std::strncpy(state.sSendSet.sSmtpSet.szServer, c.stored, sizeof state.sSendSet.sSmtpSet.szServer - 1);
+        });
 
-    const CliRun run = RunCliWith({"show", "--model", "TC-460-4G", card});
+        const CliRun run = RunCliWith({"show", "--model", "TC-460-4G", card});
 
-    EXPECT_THAT(run.out, HasSubstr("  Sender Settings - Server: mail\\x1b[2J\\x0d\n"));
-    EXPECT_THAT(run.out, Not(HasSubstr("\x1b")));
+        EXPECT_THAT(run.out, HasSubstr(std::string("  Sender Settings - Server: ") + c.shown + "\n")) << c.shown;
+        EXPECT_THAT(run.out, Not(HasSubstr("\x1b"))) << c.shown;
+    }
 }
 
 TEST(Show, ChineseWithLangZh)

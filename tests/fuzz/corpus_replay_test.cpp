@@ -36,4 +36,6 @@ TEST(FuzzCorpus, SendFile) { Replay("send_file", SendFileProperties); }
 
 TEST(FuzzCorpus, TextChecks) { Replay("text_checks", TextCheckProperties); }
 
+TEST(FuzzCorpus, CliShow) { Replay("cli_show", CliShowProperties); }
+
 }  // namespace

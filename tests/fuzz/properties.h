@@ -17,3 +17,7 @@ std::string SendFileProperties(std::span<const std::uint8_t> input);
 
 // Input: a selector for the check and its parameters, then the text typed into a box.
 std::string TextCheckProperties(std::span<const std::uint8_t> input);
+
+// Input: an options byte (bit 0: CFG.BIN rather than menu.dat, bit 1: JSON, the rest: the
+// model given, or none), then the bytes of that file on a card for `trailcam-cli show`.
+std::string CliShowProperties(std::span<const std::uint8_t> input);
