@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/model_codes.h"
+#include "pages/coordinate_texts.h"
 #include "resources/templates/camera_page_template.h"
 
 namespace camera_texts {
@@ -54,13 +55,13 @@ constexpr std::array<LabelEntry, 38> kCommonLabels{{
 }};
 
 constexpr std::array<LabelEntry, 7> kCoordinateLabels{{
-    {kCoordinateGroup, {"坐标", "Coordinate"}},
-    {kLongitudeLabel, {"经度", "Longitude"}},
-    {kLatitudeLabel, {"纬度", "Latitude"}},
-    {kDirectionLabel, {"方向", "Direction"}},
-    {kDegreeLabel, {"度", "Degree"}},
-    {kMinuteLabel, {"分", "Minute"}},
-    {kSecondLabel, {"秒", "Second"}},
+    {kCoordinateGroup, coordinate_texts::kGroup},
+    {kLongitudeLabel, coordinate_texts::kLongitude},
+    {kLatitudeLabel, coordinate_texts::kLatitude},
+    {kDirectionLabel, coordinate_texts::kDirection},
+    {kDegreeLabel, coordinate_texts::kDegree},
+    {kMinuteLabel, coordinate_texts::kMinute},
+    {kSecondLabel, coordinate_texts::kSecond},
 }};
 
 // The labels beside these controls name a whole row or column, or sit after the control
@@ -88,14 +89,14 @@ constexpr std::array<LabelEntry, 30> kControlNames{{
     {kTimeLapseHour, {"强制拍摄小时", "Time Lapse hours"}},
     {kTimeLapseMin, {"强制拍摄分钟", "Time Lapse minutes"}},
     {kTimeLapseSec, {"强制拍摄秒钟", "Time Lapse seconds"}},
-    {kLonDir, {"经度方向", "Longitude direction"}},
-    {kLonDeg, {"经度 度", "Longitude degrees"}},
-    {kLonMin, {"经度 分", "Longitude minutes"}},
-    {kLonSec, {"经度 秒", "Longitude seconds"}},
-    {kLatDir, {"纬度方向", "Latitude direction"}},
-    {kLatDeg, {"纬度 度", "Latitude degrees"}},
-    {kLatMin, {"纬度 分", "Latitude minutes"}},
-    {kLatSec, {"纬度 秒", "Latitude seconds"}},
+    {kLonDir, coordinate_texts::kLongitudeDirection},
+    {kLonDeg, coordinate_texts::kLongitudeDegrees},
+    {kLonMin, coordinate_texts::kLongitudeMinutes},
+    {kLonSec, coordinate_texts::kLongitudeSeconds},
+    {kLatDir, coordinate_texts::kLatitudeDirection},
+    {kLatDeg, coordinate_texts::kLatitudeDegrees},
+    {kLatMin, coordinate_texts::kLatitudeMinutes},
+    {kLatSec, coordinate_texts::kLatitudeSeconds},
 }};
 
 constexpr TextPair kTvSystem{"电视制式", "TV System"};

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "pages/coordinate_texts.h"
 #include "resources/templates/send_page_template.h"
 
 namespace send_texts {
@@ -17,13 +18,13 @@ constexpr std::array<LabelEntry, 29> kLabels{{
     {kPhone2Label, {"手机号码2", "Phone Number 2"}},
     {kEmail1Label, {"邮件地址1", "Email Address1"}},
     {kEmail2Label, {"邮件地址2", "Email Address2"}},
-    {kCoordinateGroup, {"坐标", "Coordinate"}},
-    {kLongitudeLabel, {"经度", "Longitude"}},
-    {kLatitudeLabel, {"纬度", "Latitude"}},
-    {kDirectionLabel, {"方向", "Direction"}},
-    {kDegreeLabel, {"度", "Degree"}},
-    {kMinuteLabel, {"分", "Minute"}},
-    {kSecondLabel, {"秒", "Second"}},
+    {kCoordinateGroup, coordinate_texts::kGroup},
+    {kLongitudeLabel, coordinate_texts::kLongitude},
+    {kLatitudeLabel, coordinate_texts::kLatitude},
+    {kDirectionLabel, coordinate_texts::kDirection},
+    {kDegreeLabel, coordinate_texts::kDegree},
+    {kMinuteLabel, coordinate_texts::kMinute},
+    {kSecondLabel, coordinate_texts::kSecond},
     {kImageSizeLabel, {"发送图片大小", "Send Image Size"}},
     {kMaxSendLabel, {"最大发送数量", "Max Sent Num"}},
     {kPerDayLabel, {"/天", "/Day"}},
@@ -46,14 +47,14 @@ constexpr std::array<LabelEntry, 29> kLabels{{
 // The coordinate fields stand under column headings beside row labels; each gets a name
 // that says both. Every other field is named by the label beside or over it.
 constexpr std::array<LabelEntry, 8> kControlNames{{
-    {kLonDir, {"经度方向", "Longitude direction"}},
-    {kLonDeg, {"经度（度）", "Longitude degrees"}},
-    {kLonMin, {"经度（分）", "Longitude minutes"}},
-    {kLonSec, {"经度（秒）", "Longitude seconds"}},
-    {kLatDir, {"纬度方向", "Latitude direction"}},
-    {kLatDeg, {"纬度（度）", "Latitude degrees"}},
-    {kLatMin, {"纬度（分）", "Latitude minutes"}},
-    {kLatSec, {"纬度（秒）", "Latitude seconds"}},
+    {kLonDir, coordinate_texts::kLongitudeDirection},
+    {kLonDeg, coordinate_texts::kLongitudeDegrees},
+    {kLonMin, coordinate_texts::kLongitudeMinutes},
+    {kLonSec, coordinate_texts::kLongitudeSeconds},
+    {kLatDir, coordinate_texts::kLatitudeDirection},
+    {kLatDeg, coordinate_texts::kLatitudeDegrees},
+    {kLatMin, coordinate_texts::kLatitudeMinutes},
+    {kLatSec, coordinate_texts::kLatitudeSeconds},
 }};
 
 constexpr Entries<2> kLongitudeZh{"东", "西"};

@@ -214,7 +214,7 @@ TEST_F(ProgramWalkTest, CameraPageSpeaksToScreenReadersAndTakesKeys)
         QStringList coordinateNames;
         for (int id : {camera_page::kLonDeg, camera_page::kLonMin, camera_page::kLonSec})
             coordinateNames << QAccessible::queryAccessibleInterface(widget(window, id))->text(QAccessible::Name);
-        EXPECT_EQ(coordinateNames, (QStringList{"经度 度", "经度 分", "经度 秒"}));
+        EXPECT_EQ(coordinateNames, (QStringList{"经度（度）", "经度（分）", "经度（秒）"}));
 
         auto* setClock = static_cast<QComboBox*>(widget(window, camera_page::kSetClock));
         EXPECT_GE(setClock->width(), setClock->sizeHint().width()) << "自动获取 is not cut";
