@@ -147,12 +147,7 @@ TEST_F(ProgramWalkTest, MainPageAndCameraSetupRoundTrip)
         cameraPage(113, "camera_tc590_4g_en.png", nullptr),
         mainPage([](QDialog& window, platform::Dialog&) { window.close(); }),
     };
-    host.onShown = [&](QDialog& window, platform::Dialog& dialog) {
-        ASSERT_FALSE(steps.empty()) << "a page opened after the walk ended";
-        Step step = std::move(steps.front());
-        steps.pop_front();
-        step(window, dialog);
-    };
+    PlayWalk(host, steps);
 
     EXPECT_EQ(RunNavigation(state, host), 0);
     EXPECT_TRUE(steps.empty());

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -25,6 +26,22 @@
 // widgets' own signals as a click, pick or typing would.
 
 using Step = std::function<void(QDialog&, platform::Dialog&)>;
+
+// Plays `steps` one per page as the pages open; a page opened after the last step is a
+// failure and is closed, so the walk still ends.
+inline void PlayWalk(platform::qt::QtHost& host, std::deque<Step>& steps)
+{
+    host.onShown = [&steps](QDialog& window, platform::Dialog& dialog) {
+        if (steps.empty()) {
+            ADD_FAILURE() << "a page opened after the walk ended: " << dialog.TemplateId();
+            window.close();
+            return;
+        }
+        Step step = std::move(steps.front());
+        steps.pop_front();
+        step(window, dialog);
+    };
+}
 
 inline void Pick(QDialog& window, int id, int index)
 {

@@ -191,16 +191,7 @@ TEST_P(SendWalkTest, GenerateGoBackAndClose)
         window.close();
     });
     Then(main_page::kTemplateId, [](QDialog& window, platform::Dialog&) { window.close(); });
-    host.onShown = [&](QDialog& window, platform::Dialog& dialog) {
-        if (steps.empty()) {
-            ADD_FAILURE() << "a page opened after the walk ended: " << dialog.TemplateId();
-            window.close();
-            return;
-        }
-        Step step = std::move(steps.front());
-        steps.pop_front();
-        step(window, dialog);
-    };
+    PlayWalk(host, steps);
 
     EXPECT_EQ(RunNavigation(state, host), 0);
     EXPECT_TRUE(steps.empty());

@@ -140,12 +140,7 @@ TEST_F(WirelessWalkTest, MainPageToWirelessPageToGpsPageAndOn)
         lookAndClose("wireless_wifi_en.png"),
         mainPage([](QDialog& window, platform::Dialog&) { window.close(); }),
     };
-    host.onShown = [&](QDialog& window, platform::Dialog& dialog) {
-        ASSERT_FALSE(steps.empty()) << "a page opened after the walk ended";
-        Step step = std::move(steps.front());
-        steps.pop_front();
-        step(window, dialog);
-    };
+    PlayWalk(host, steps);
 
     EXPECT_EQ(RunNavigation(state, host), 0);
     EXPECT_TRUE(steps.empty());
