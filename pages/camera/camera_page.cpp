@@ -11,6 +11,7 @@
 #include "pages/camera/camera_page_read.h"
 #include "pages/camera/camera_page_texts.h"
 #include "pages/host_trace.h"
+#include "pages/save_folder.h"
 #include "resources/templates/camera_page_template.h"
 
 using namespace camera_page;
@@ -145,13 +146,7 @@ void DlgCamSetup::OnTimer(platform::Dialog& dialog, int timerId)
     if (timerId == kClockTimerId && SetClockMode() == kSetClockAuto) ShowPcClock(dialog, host_);
 }
 
-void DlgCamSetup::OnBrowse(platform::Dialog& dialog)
-{
-    const std::optional<std::string> folder = host_.PickFolder(dialog);
-    if (!folder) return;
-    state_.SaveFolder = *folder;
-    dialog.SetText(kSaveFolder, state_.SaveFolder);
-}
+void DlgCamSetup::OnBrowse(platform::Dialog& dialog) { BrowseForSaveFolder(dialog, host_, state_, kSaveFolder); }
 
 void DlgCamSetup::OnGenerate(platform::Dialog& dialog)
 {

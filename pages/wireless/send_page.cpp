@@ -3,6 +3,7 @@
 #include "core/fixed_text.h"
 #include "pages/checks.h"
 #include "pages/host_trace.h"
+#include "pages/save_folder.h"
 #include "pages/wireless/generate.h"
 #include "pages/wireless/remote_interval.h"
 #include "pages/wireless/send_page_controls.h"
@@ -67,13 +68,7 @@ void SendPage::OnClicked(platform::Dialog& dialog, int id)
     }
 }
 
-void SendPage::OnBrowse(platform::Dialog& dialog)
-{
-    const std::optional<std::string> folder = host_.PickFolder(dialog);
-    if (!folder) return;
-    state_.SaveFolder = *folder;
-    dialog.SetText(kSaveFolder, state_.SaveFolder);
-}
+void SendPage::OnBrowse(platform::Dialog& dialog) { BrowseForSaveFolder(dialog, host_, state_, kSaveFolder); }
 
 // Hands the page back to the wireless page through the shadow, unchecked; only Generate
 // checks.
