@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/wireless_capability.h"
+
 // The named camera models, with what their settings files look like: the menu.dat
 // record of their menu family, and the size and layout flag of their CFG.BIN.
 struct CameraModel {
@@ -19,7 +21,7 @@ struct CameraModel {
     std::uint16_t structFlag = 0;
     std::uint8_t camWirelessFunc = 0;
     // Only models with Wi-Fi, 3G or 4G have wireless pages, so only they get a CFG.BIN.
-    bool HasSendSettings() const { return camWirelessFunc == 1 || camWirelessFunc == 3 || camWirelessFunc == 4; }
+    bool HasSendSettings() const { return HasWirelessPages(camWirelessFunc); }
 };
 
 // Every named model of the catalogue: those the program offers first, then the older ones.

@@ -11,6 +11,7 @@
 #include "core/send_record.h"
 #include "core/trace.h"
 #include "core/ui_language.h"
+#include "core/wireless_capability.h"
 
 // Everything that lives for the whole run, created once in main and handed to every page.
 struct AppState {

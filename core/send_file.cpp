@@ -8,6 +8,7 @@
 #include "core/fixed_text.h"
 #include "core/scramble.h"
 #include "core/send_trace.h"
+#include "core/wireless_capability.h"
 
 namespace {
 
@@ -16,10 +17,6 @@ constexpr std::string_view kSendFileName = "CFG.BIN";
 constexpr std::uint16_t kWifiStructFlag = 8192;
 constexpr std::uint16_t kExtendedStructFlag = 23;
 constexpr std::uint16_t kCellularStructFlag = 22;
-
-constexpr std::uint8_t kWifiCapability = 1;
-constexpr std::uint8_t k3gCapability = 3;
-constexpr std::uint8_t k4gCapability = 4;
 
 constexpr std::uint8_t kMaxSendFileNum = 4;
 constexpr std::uint8_t kLastRemoteHour = 24;
@@ -77,8 +74,8 @@ std::string SendFilePath(std::string_view folder)
 std::uint16_t ExpectedStructFlag(const AppState& state, const TraceFn& trace)
 {
     const std::uint8_t capability = GetCamWirelessFunc(state, trace);
-    if (capability == kWifiCapability) return kWifiStructFlag;
-    if ((capability == k3gCapability || capability == k4gCapability) && IsExtended(state)) return kExtendedStructFlag;
+    if (capability == kCamWirelessWifi) return kWifiStructFlag;
+    if ((capability == kCamWireless3g || capability == kCamWireless4g) && IsExtended(state)) return kExtendedStructFlag;
     return kCellularStructFlag;
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "core/wireless_capability.h"
 #include "pages/host_trace.h"
 #include "pages/page_id.h"
 #include "pages/page_text.h"
@@ -25,7 +26,6 @@ constexpr std::array<LabelEntry, 4> kLabels{{
     {kVersionGroup, {"软件版本", "Version"}},
 }};
 
-constexpr int kWifiOnly = 1;
 
 }  // namespace
 
@@ -84,7 +84,7 @@ void MainPage::UpdateWirelessButton(platform::Dialog& dialog)
 {
     const std::uint8_t wireless = GetCamWirelessFunc(state_, HostTrace(host_));
     dialog.Enable(kWirelessSetupButton, wireless != 0);
-    dialog.SetText(kWirelessSetupButton, (wireless == kWifiOnly ? kWifiSetup : kWirelessSetup).In(state_.UiLanguage));
+    dialog.SetText(kWirelessSetupButton, (wireless == kCamWirelessWifi ? kWifiSetup : kWirelessSetup).In(state_.UiLanguage));
 }
 
 void MainPage::OnCommand(platform::Dialog& dialog, int id, platform::Notify notify)
@@ -121,7 +121,7 @@ void MainPage::OnLanguagePicked(platform::Dialog& dialog)
 void MainPage::OnWirelessSetup(platform::Dialog& dialog)
 {
     const std::uint8_t wireless = GetCamWirelessFunc(state_, HostTrace(host_));
-    if (wireless == 1 || wireless == 3 || wireless == 4) dialog.End(static_cast<int>(PageId::Wireless));
+    if (HasWirelessPages(wireless)) dialog.End(static_cast<int>(PageId::Wireless));
 }
 
 void MainPage::OnClose(platform::Dialog& dialog)

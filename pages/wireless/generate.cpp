@@ -2,6 +2,7 @@
 
 #include "core/fixed_text.h"
 #include "core/send_file.h"
+#include "core/wireless_capability.h"
 #include "pages/checks.h"
 #include "pages/host_trace.h"
 #include "pages/message_box.h"
@@ -20,7 +21,6 @@ namespace {
 constexpr std::string_view kSendFileName = "CFG.BIN";
 // The camera expects a file name here even though no file entry counts as valid.
 constexpr std::string_view kSampleFileName = "DCIM\\100IMA3G\\IMAG0001.JPG";
-constexpr std::uint8_t kWifiCapability = 1;
 constexpr std::uint8_t kNoDailySendHour = 24;
 constexpr std::size_t kShortestRemotePhone = 5;
 constexpr int kEmailShapeOk = 3;
@@ -72,7 +72,7 @@ const TextPair* CheckMms(const SendSettings& record)
 // The Wi-Fi model reaches the network without an APN.
 bool MissesApn(const SendSettings& record, std::uint8_t capability)
 {
-    return capability != kWifiCapability && record.sSmtpSet.szWLNetApN[0] == '\0';
+    return capability != kCamWirelessWifi && record.sSmtpSet.szWLNetApN[0] == '\0';
 }
 
 const TextPair* CheckOutbox(const SendSettings& record, std::uint8_t capability, const TraceFn& trace)

@@ -5,6 +5,7 @@
 #include "core/catalogue.h"
 #include "core/fixed_text.h"
 #include "core/model_codes.h"
+#include "core/wireless_capability.h"
 #include "pages/host_trace.h"
 #include "pages/page_text.h"
 #include "pages/wireless/remote_interval.h"
@@ -16,7 +17,6 @@ using namespace send_page;
 
 namespace {
 
-constexpr std::uint8_t kWifiCapability = 1;
 constexpr std::uint8_t kLastDailyHour = 23;
 constexpr std::uint8_t kLastRemoteHour = 24;
 constexpr std::uint8_t kThumbnail = 1;
@@ -186,7 +186,7 @@ void OpenSendPageControls(platform::Dialog& dialog, AppState& state, platform::H
 
     if (record.bySendBy == send_by::kOff) ApplySendMethodOff(dialog, state);
 
-    if (GetCamWirelessFunc(state, trace) == kWifiCapability) {
+    if (GetCamWirelessFunc(state, trace) == kCamWirelessWifi) {
         ApplyWifiModel(dialog);
         compact = true;
     }

@@ -15,6 +15,4 @@ struct WirelessPageContext {
     bool IsWifi() const { return camWirelessFunc == kCamWirelessWifi; }
     bool IsManual() const { return state.sSendSet.byOperatorCountry == kManualOperatorCountry; }
     bool IsRemoteOn() const { return state.sSendSet.byRemoteSwitch == 1; }
-
-    static constexpr std::uint8_t kCamWirelessWifi = 1;
 };
