@@ -264,6 +264,7 @@ TEST_P(PageSweepTest, KeyboardScreenReaderAndLooks)
 {
     const PageCase& page = GetParam();
     state.UiLanguage = page.language;
+    state.FirstStart = false;  // else the main page takes the system's language over the case's
     SelectModel(state, page.modelSlot);
     int visits = 0;
     host.onShown = [&](QDialog& window, platform::Dialog&) {
