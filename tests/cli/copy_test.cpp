@@ -7,6 +7,7 @@
 #include <string>
 
 #include "cli/commands.h"
+#include "core/file_io.h"
 #include "core/fixed_text.h"
 #include "core/model_codes.h"
 #include "tests/cli/cli_fixture.h"
@@ -183,6 +184,20 @@ TEST_F(CopyFixture, ACardThatCannotBePutBackIsToldToBeCopiedAgain)
                                      "together; copy onto it again.\n"));
 }
 #endif
+
+TEST_F(CopyFixture, ACardFolderNamedInChineseIsCopiedOnto)
+{
+    const std::string card = folder.Path() + "/相机存储卡";
+    ASSERT_TRUE(fs::create_directory(fs::path(std::u8string(card.begin(), card.end()))));
+
+    const CliRun run = RunCliWith({"copy", source, card});
+
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+    for (const std::string name : {"menu.dat", "CFG.BIN"}) {
+        const Bytes expected = ReadRawFile(source + "/" + name);
+        EXPECT_EQ(ReadWholeFile(card + "/" + name, expected.size()), expected) << name;
+    }
+}
 
 TEST_F(CopyFixture, AMissingCardFolderIsNamedAsSuch)
 {
