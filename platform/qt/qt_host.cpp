@@ -27,7 +27,7 @@ QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), 
 }  // namespace
 
 QtHost::QtHost()
-    : settings_(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, "trailcam-setup",
+    : settings_(std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, "trailcam-setup",
                                             "trailcam-setup"))
 {
 }
