@@ -41,7 +41,8 @@ QString SimplifiedChineseFamily()
 
 InterfaceLanguage::~InterfaceLanguage()
 {
-    if (translatorInstalled_) QCoreApplication::removeTranslator(&qtTranslator_);
+    // Leaves Qt as it was found, for whatever runs in the application after this host.
+    Use(kLanguageIdEnglishUs);
 }
 
 void InterfaceLanguage::Use(std::uint16_t languageId)

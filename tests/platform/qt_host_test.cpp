@@ -1,6 +1,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QFile>
 #include <QFileDialog>
 #include <QGlyphRun>
@@ -203,16 +205,24 @@ TEST(QtHostTest, ChineseInterfaceSpeaksChineseInQtsOwnTextsAndDrawsSimplifiedGly
         return text;
     };
     QString englishOkButton;
+    QString pickerCancel;
     RunScripted(host, page, [&](QDialog& window, Dialog& dialog) {
         // Switched on a page already open, as the main page's language list does.
         host.UseLanguage(kLanguageIdChineseSimplified);
         okButton = okOfMessageBox(dialog);
+        QTimer::singleShot(0, [&pickerCancel] {
+            QFileDialog* picker = OpenTopLevel<QFileDialog>();
+            pickerCancel = picker->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->text().remove('&');
+            picker->reject();
+        });
+        host.PickFolder(dialog, "");
         pageGlyphs = DrawingFamilies(window.findChild<QWidget*>(QString::number(kNameLabel))->font(), "设置相机");
         host.UseLanguage(kLanguageIdEnglishUs);
         englishOkButton = okOfMessageBox(dialog);
         pageFamilies = window.findChild<QWidget*>(QString::number(kNameLabel))->font().families();
     });
     EXPECT_EQ(okButton, "确定");
+    EXPECT_EQ(pickerCancel, "取消");
     EXPECT_EQ(pageGlyphs, QStringList{SimplifiedChineseFamily()});
     EXPECT_EQ(englishOkButton, "OK");
     EXPECT_FALSE(pageFamilies.contains(SimplifiedChineseFamily())) << "English takes the desktop's choice again";
