@@ -129,6 +129,9 @@ void QtHost::StoreSetting(std::string_view key, std::string_view value)
     settings_->setValue(FromUtf8(key), FromUtf8(value));
     // At once, so that a run that ends abruptly still leaves the choice behind.
     settings_->sync();
+    // Only a convenience is lost; the choice holds for this run.
+    if (settings_->status() != QSettings::NoError)
+        Trace("Settings not kept in " + settings_->fileName().toStdString() + "\n");
 }
 
 void QtHost::Trace(std::string_view line)
