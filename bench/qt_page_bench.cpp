@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QTimer>
 #include <QWindow>
+#include <ctime>
 #include <functional>
 #include <memory>
 
@@ -24,7 +25,9 @@
 
 // Each page opened through the Qt back end until it has painted, beside a plain QDialog
 // with the same widgets, texts, entries and places opened the same way in the same run:
-// the ratio of each pair is what the back end and the page cost over Qt itself.
+// the ratio of each pair (counter "ratio", of processor time) is what the back end and the
+// page cost over Qt itself. Without a display it runs on the offscreen platform with a
+// desktop screen on which every page fits.
 namespace {
 
 constexpr int kNanoASlot = 0;
@@ -113,22 +116,6 @@ private:
     bool ended_ = false;
 };
 
-void OpenPage(benchmark::State& run, PageCase page)
-{
-    AppState state;
-    PrepareState(state, page);
-    platform::qt::QtHost host;
-    const Opening opening = OpeningOf(page, state);
-    std::unique_ptr<EndAfterPaint> ender;
-    host.onShown = [&ender](QDialog& window, platform::Dialog& dialog) {
-        ender = std::make_unique<EndAfterPaint>(window, [&dialog] { dialog.End(0); });
-    };
-    for (auto _ : run) {
-        opening.open(state, host);
-        ender.reset();
-    }
-}
-
 PageSnapshot SnapshotOfPage(PageCase page)
 {
     AppState state;
@@ -154,36 +141,69 @@ PageSnapshot SnapshotOfPage(PageCase page)
     return snapshot;
 }
 
-void OpenPlainDialog(benchmark::State& run, PageCase page)
+void OpenPlainDialog(const PageSnapshot& snapshot)
+{
+    std::unique_ptr<QDialog> dialog = BuildPlainDialog(snapshot);
+    dialog->show();
+    QEventLoop loop;
+    std::unique_ptr<EndAfterPaint> ender;
+    QTimer::singleShot(0, dialog.get(), [&] {
+        ender = std::make_unique<EndAfterPaint>(*dialog, [&] {
+            dialog->hide();
+            loop.exit();
+        });
+    });
+    loop.exec(QEventLoop::DialogExec);
+}
+
+double ProcessCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+// One iteration opens the page, then the plain dialog: taken in turn, the two meet the
+// same load of a shared machine, and their ratio holds when its speed drifts.
+void OpenPageAndPlainDialog(benchmark::State& run, PageCase page)
 {
     const PageSnapshot snapshot = SnapshotOfPage(page);
+    AppState state;
+    PrepareState(state, page);
+    platform::qt::QtHost host;
+    const Opening opening = OpeningOf(page, state);
+    std::unique_ptr<EndAfterPaint> ender;
+    host.onShown = [&ender](QDialog& window, platform::Dialog& dialog) {
+        ender = std::make_unique<EndAfterPaint>(window, [&dialog] { dialog.End(0); });
+    };
+    double pageSeconds = 0;
+    double plainSeconds = 0;
     for (auto _ : run) {
-        std::unique_ptr<QDialog> dialog = BuildPlainDialog(snapshot);
-        dialog->show();
-        QEventLoop loop;
-        std::unique_ptr<EndAfterPaint> ender;
-        QTimer::singleShot(0, dialog.get(), [&] {
-            ender = std::make_unique<EndAfterPaint>(*dialog, [&] {
-                dialog->hide();
-                loop.exit();
-            });
-        });
-        loop.exec(QEventLoop::DialogExec);
+        const double start = ProcessCpuSeconds();
+        opening.open(state, host);
+        ender.reset();
+        const double pageDone = ProcessCpuSeconds();
+        OpenPlainDialog(snapshot);
+        pageSeconds += pageDone - start;
+        plainSeconds += ProcessCpuSeconds() - pageDone;
     }
+    const auto iterations = static_cast<double>(run.iterations());
+    run.counters["page_cpu_ms"] = 1e3 * pageSeconds / iterations;
+    run.counters["plain_qt_cpu_ms"] = 1e3 * plainSeconds / iterations;
+    run.counters["ratio"] = plainSeconds > 0 ? pageSeconds / plainSeconds : 0;
 }
 
 void Register(const char* name, PageCase page)
 {
-    benchmark::RegisterBenchmark((std::string(name) + "/page").c_str(), OpenPage, page)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark((std::string(name) + "/plain_qt").c_str(), OpenPlainDialog, page)
-        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(name, OpenPageAndPlainDialog, page)->Unit(benchmark::kMillisecond);
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" TRAILCAM_DESKTOP_SCREEN);
     QApplication application(argc, argv);
     Register("CameraTc580_4g", PageCase::CameraTc580_4g);
     Register("CameraNanoA", PageCase::CameraNanoA);

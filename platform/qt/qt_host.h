@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "platform/host.h"
+#include "platform/qt/page_resources.h"
 
 namespace platform::qt {
 
@@ -35,6 +36,9 @@ public:
 
     // Written to standard error only when TRAILCAM_TRACE is "1".
     void Trace(std::string_view line) override;
+
+private:
+    PageResources pageResources_;
 };
 
 }  // namespace platform::qt
