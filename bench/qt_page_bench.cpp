@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
 #include <ctime>
@@ -116,11 +117,11 @@ private:
     bool ended_ = false;
 };
 
-PageSnapshot SnapshotOfPage(PageCase page)
+PageSnapshot SnapshotOfPage(PageCase page, const QString& settingsFile)
 {
     AppState state;
     PrepareState(state, page);
-    platform::qt::QtHost host;
+    platform::qt::QtHost host(settingsFile);
     const Opening opening = OpeningOf(page, state);
     PageSnapshot snapshot;
     host.onShown = [&](QDialog& window, platform::Dialog& dialog) {
@@ -165,12 +166,12 @@ double ProcessCpuSeconds()
 
 // One iteration opens the page, then the plain dialog: taken in turn, the two meet the
 // same load of a shared machine, and their ratio holds when its speed drifts.
-void OpenPageAndPlainDialog(benchmark::State& run, PageCase page)
+void OpenPageAndPlainDialog(benchmark::State& run, PageCase page, const QString& settingsFile)
 {
-    const PageSnapshot snapshot = SnapshotOfPage(page);
+    const PageSnapshot snapshot = SnapshotOfPage(page, settingsFile);
     AppState state;
     PrepareState(state, page);
-    platform::qt::QtHost host;
+    platform::qt::QtHost host(settingsFile);
     const Opening opening = OpeningOf(page, state);
     std::unique_ptr<EndAfterPaint> ender;
     host.onShown = [&ender](QDialog& window, platform::Dialog& dialog) {
@@ -193,9 +194,9 @@ void OpenPageAndPlainDialog(benchmark::State& run, PageCase page)
     run.counters["ratio"] = plainSeconds > 0 ? pageSeconds / plainSeconds : 0;
 }
 
-void Register(const char* name, PageCase page)
+void Register(const char* name, PageCase page, const QString& settingsFile)
 {
-    benchmark::RegisterBenchmark(name, OpenPageAndPlainDialog, page)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(name, OpenPageAndPlainDialog, page, settingsFile)->Unit(benchmark::kMillisecond);
 }
 
 }  // namespace
@@ -205,11 +206,14 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" TRAILCAM_DESKTOP_SCREEN);
     QApplication application(argc, argv);
-    Register("CameraTc580_4g", PageCase::CameraTc580_4g);
-    Register("CameraNanoA", PageCase::CameraNanoA);
-    Register("WirelessCellular", PageCase::WirelessCellular);
-    Register("SendCompact", PageCase::SendCompact);
-    Register("BackToMain", PageCase::BackToMain);
+    // A settings store of the run's own, never the user's.
+    const QTemporaryDir settingsFolder;
+    const QString settingsFile = settingsFolder.filePath(QStringLiteral("settings.ini"));
+    Register("CameraTc580_4g", PageCase::CameraTc580_4g, settingsFile);
+    Register("CameraNanoA", PageCase::CameraNanoA, settingsFile);
+    Register("WirelessCellular", PageCase::WirelessCellular, settingsFile);
+    Register("SendCompact", PageCase::SendCompact, settingsFile);
+    Register("BackToMain", PageCase::BackToMain, settingsFile);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QDialog>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
 #include <cstring>
@@ -79,6 +80,10 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: qt_start_probe program|plain\n");
         return 2;
     }
+    // A first start of a new user, whose settings store is empty, and never the real user's.
+    const QTemporaryDir configHome;
+    if (!configHome.isValid()) return 1;
+    qputenv("XDG_CONFIG_HOME", configHome.path().toUtf8());
     QApplication application(argc, argv);
     QApplication::setApplicationName("trailcam-setup");
     QApplication::setApplicationDisplayName("Trail Camera Setup");

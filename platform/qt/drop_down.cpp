@@ -15,19 +15,26 @@ bool PageFontScript(QChar c)
     return c.unicode() < 0x0250;
 }
 
+// The measures an entry's width is bounded by, taken once for all entries.
+struct BoundMeasures {
+    int inkOverhang = 0;     // how far a glyph's ink may reach past its advance
+    int otherScript = 0;     // room for one character of a script the page font lacks
+    std::array<int, 0x250> advances;  // the page font's, as they are first needed; -1 before
+};
+
 // At least the width `text` takes, without shaping it and without loading a fallback font:
-// the advances of its characters one by one, with an average character's room for the
-// ink that reaches past them; a character of another script (Chinese above all, set on
-// one em) takes less than two lines' height.
-int WidthBound(const QString& text, const QFontMetrics& metrics, std::array<int, 0x250>& advances)
+// the advances of its characters one by one and room for the ink that reaches past them; a
+// character of another script (Chinese above all, set on one em) takes less than two lines'
+// height.
+int WidthBound(const QString& text, const QFontMetrics& metrics, BoundMeasures& measures)
 {
-    int width = metrics.averageCharWidth();
+    int width = measures.inkOverhang;
     for (const QChar c : text) {
         if (!PageFontScript(c)) {
-            width += 2 * metrics.height();
+            width += measures.otherScript;
             continue;
         }
-        int& advance = advances[c.unicode()];
+        int& advance = measures.advances[c.unicode()];
         if (advance < 0) advance = metrics.horizontalAdvance(c);
         width += advance;
     }
@@ -49,13 +56,15 @@ int DropDown::WidthForEntries(int width) const
     constexpr int kWideText = 1000;
     const int textRoom = width - (WidthForText(kWideText) - kWideText);
     const QFontMetrics metrics = fontMetrics();
-    std::array<int, 0x250> advances;
-    advances.fill(-1);
+    BoundMeasures measures;
+    measures.inkOverhang = metrics.height() / 4;
+    measures.otherScript = 2 * metrics.height();
+    measures.advances.fill(-1);
     int widest = 0;
     for (int i = 0; i < count(); ++i) {
         const QString text = itemText(i);
         // Only an entry that may not fit is shaped and measured exactly.
-        if (WidthBound(text, metrics, advances) > textRoom)
+        if (WidthBound(text, metrics, measures) > textRoom)
             widest = std::max(widest, metrics.boundingRect(text).width());
     }
     return WidthForText(widest);
