@@ -119,15 +119,18 @@ QtDialog::QtDialog(const DialogTemplate& dialogTemplate, Page& page, PageResourc
     CentreLabelsOnTheirControls();
 }
 
+// The room the window manager's title bar and borders take around a page.
+QSize QtDialog::FrameAllowance() const
+{
+    const int border = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+    return {2 * border, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this) + 2 * border};
+}
+
 // A page taller or wider than the screen's free area scrolls, so that every control can be
 // reached; one that fits is the window itself, with nothing around it.
 QWidget* QtDialog::CreateContent(QSize pageSize)
 {
-    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
-    // The window manager's title bar and borders take room from the page too.
-    const int border = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
-    const QSize room = available.size() -
-                       QSize(2 * border, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this) + 2 * border);
+    const QSize room = QGuiApplication::primaryScreen()->availableGeometry().size() - FrameAllowance();
     if (pageSize.width() <= room.width() && pageSize.height() <= room.height()) {
         setFixedSize(pageSize);
         return this;
@@ -413,8 +416,11 @@ const QtDialog::Control* QtDialog::Find(int id) const
 
 int QtDialog::Run()
 {
+    // The window with its frame in the middle of the screen's free area, so that a page
+    // sized to that area is seen whole.
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    move(screen.center() - rect().center());
+    const QSize framed = size() + FrameAllowance();
+    move(screen.center() - QPoint(framed.width() / 2, framed.height() / 2));
     if (ended_) return result_;
     for (Control& control : controls_) AddPendingEntries(control);
     FitDropDownsToEntries();

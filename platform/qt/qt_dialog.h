@@ -110,6 +110,7 @@ private:
     // shown they are worked out once, when it is.
     void PlacesChanged(bool tabOrderToo);
     void AddPendingEntries(Control& control);
+    QSize FrameAllowance() const;
     QWidget* CreateContent(QSize pageSize);
     Control* Find(int id);
     const Control* Find(int id) const;
