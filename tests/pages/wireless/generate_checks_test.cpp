@@ -258,10 +258,9 @@ TEST_F(SendPageTest, GenerateSpeaksChinese)
     EXPECT_EQ(host.Messages()[2].text, "成功生成配置文件!");
 }
 
-// With remote control on and command 22 declined the cloud checks run and the page's
-// coordinates are taken; with command 22 in use the outbox checks run instead and the
-// stored coordinates stay.
-TEST_F(SendPageTest, CloudTakesCoordinatesOnlyWhenItsChecksRun)
+// With remote control on and command 22 declined the cloud checks run, with command 22 in
+// use the outbox checks; either way the coordinates the page shows for editing are stored.
+TEST_F(SendPageTest, CloudTakesTheShownCoordinatesWhicheverChecksRun)
 {
     for (const bool declined : {true, false}) {
         SCOPED_TRACE(declined ? "command 22 declined" : "command 22 in use");
@@ -277,9 +276,9 @@ TEST_F(SendPageTest, CloudTakesCoordinatesOnlyWhenItsChecksRun)
         ASSERT_TRUE(dialog->TypeText(kLatDeg, "33"));
         ASSERT_TRUE(dialog->Click(kGenerate));
         ASSERT_EQ(MessageTexts().back(), "Generate Success!");
-        EXPECT_EQ(state.sSendSet.sLongitude.byDegree, declined ? 99 : 10);
-        EXPECT_EQ(state.sSendSet.sLatitude.byDirection, declined ? 0 : 1);
-        EXPECT_EQ(state.sSendSet.sLatitude.byDegree, declined ? 33 : 0);
+        EXPECT_EQ(state.sSendSet.sLongitude.byDegree, 99);
+        EXPECT_EQ(state.sSendSet.sLatitude.byDirection, 0);
+        EXPECT_EQ(state.sSendSet.sLatitude.byDegree, 33);
     }
 }
 
