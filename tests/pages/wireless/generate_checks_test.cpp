@@ -130,6 +130,8 @@ const Case kCases[] = {
      "Generate failed!\r\nPlease enter outbox server."},
     {"outbox port", model::kTc5904G, [](AppState& s) { s.sSendSet.sSmtpSet.iPort = 0; },
      "Generate failed!\r\nPlease enter outbox port."},
+    {"outbox port past 65535", model::kTc5904G, [](AppState& s) { s.sSendSet.sSmtpSet.iPort = 99999999; },
+     "Generate failed!\r\nOutbox port must be 1 to 65535."},
     {"outbox address", model::kTc5904G, [](AppState& s) { SetFieldText(s.sSendSet.sSmtpSet.szAddr, "cam"); },
      "Generate failed!\r\nOutbox address error!"},
     {"outbox password", model::kTc5904G, [](AppState& s) { SetFieldText(s.sSendSet.sSmtpSet.szPassword, ""); },
@@ -156,6 +158,13 @@ const Case kCases[] = {
          s.sSendSet.sFtpSet.iPort = 0;
      },
      "Generate failed!\r\nPlease enter FTP port."},
+    {"FTP port past 65535", model::kTc5904G,
+     [](AppState& s) {
+         Method(s, send_by::kFtp);
+         CompleteFtp(s);
+         s.sSendSet.sFtpSet.iPort = 65536;
+     },
+     "Generate failed!\r\nFTP port must be 1 to 65535."},
     {"FTP user name", model::kTc5904G,
      [](AppState& s) {
          Method(s, send_by::kFtp);
