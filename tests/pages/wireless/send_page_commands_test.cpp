@@ -162,7 +162,7 @@ TEST_F(SendPageTest, StoredPhoneRecipientsGoBackWhole)
     state.sSendSet.uwRecpLen[1] = static_cast<std::uint16_t>(longNumber.size());
     Open();
     ASSERT_TRUE(dialog->Click(kGenerate));
-    ASSERT_EQ(MessageTexts().back(), "Generate Success!");
+    ASSERT_EQ(MessageTexts().back(), SuccessText());
     EXPECT_EQ(FieldText(state.sSendSet.szRecp[1]), longNumber);
     EXPECT_EQ(state.sSendSet.uwRecpLen[1], longNumber.size());
     ASSERT_TRUE(dialog->Click(kPreviousPage));
@@ -230,7 +230,7 @@ TEST_F(SendPageTest, UnknownDirectionKeepsItsByteWithTheListSelected)
     dialog = host.Open(send_page::Template(), *page);
     ASSERT_TRUE(dialog->Pick(kLonDir, 0));
     ASSERT_TRUE(dialog->Click(kGenerate));
-    ASSERT_EQ(MessageTexts().back(), "Generate Success!");
+    ASSERT_EQ(MessageTexts().back(), SuccessText());
     EXPECT_EQ(state.sSendSet.sLongitude.byDirection, 0);
     EXPECT_EQ(state.sSendSet.sLatitude.byDirection, 0xFF);
 }

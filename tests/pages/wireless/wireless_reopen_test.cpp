@@ -29,7 +29,7 @@ protected:
         const auto sendDialog = host.Open(send_page::Template(), send);
         host.ClearMessages();
         ASSERT_TRUE(sendDialog->Click(send_page::kGenerate));
-        ASSERT_EQ(host.Messages().back().text, "Generate Success!");
+        ASSERT_EQ(host.Messages().back().text, "Generate Success!\r\n" + folder);
     }
 
     // A fresh run of the program on the same card, the wireless page opened for `slot`.
