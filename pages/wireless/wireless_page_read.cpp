@@ -1,7 +1,5 @@
 #include "pages/wireless/wireless_page_read.h"
 
-#include <algorithm>
-#include <climits>
 #include <cstdint>
 #include <string_view>
 
@@ -17,16 +15,16 @@ using namespace wireless_fields;
 namespace {
 
 constexpr int kSelectOperator = 0;
-constexpr std::size_t kOutboxPasswordKept = kOutboxPasswordLimit;
 constexpr std::int32_t kHighestPort = 65535;
 constexpr int kEmailShapeOk = 3;
 
-// A port field's number, or 0 when it holds none, which the checks then refuse. Read whole,
-// so that a longer stored port is refused for its range rather than cut to another number.
+// A port field's number, or 0 when it holds none, which the checks then refuse. Read whole
+// (the parse stops growing past a million), so that a longer stored port is refused for its
+// range rather than cut to another number.
 std::int32_t ReadPort(const platform::Dialog& dialog, int id)
 {
     const long value = ParseLeadingNumber(dialog.Text(id));
-    return value < 0 ? 0 : static_cast<std::int32_t>(std::min<long>(value, INT32_MAX));
+    return value < 0 ? 0 : static_cast<std::int32_t>(value);
 }
 
 // Only a field the user can see and change is read: a disabled one shows either the record's
@@ -69,7 +67,7 @@ void ReadOutboxFields(const platform::Dialog& dialog, WirelessPageContext& conte
     ReadField(dialog, kOutboxAddress, smtp.szAddr);
     // The account only mirrors the address and is never enabled; it follows the address.
     if (dialog.IsEnabled(kOutboxAddress)) SetFieldText(smtp.szUserName, dialog.Text(kOutboxAccount));
-    ReadField(dialog, kOutboxPassword, smtp.szPassword, kOutboxPasswordKept);
+    ReadField(dialog, kOutboxPassword, smtp.szPassword, kOutboxPasswordLimit);
 }
 
 void ReadFtpFields(const platform::Dialog& dialog, FtpSettings& ftp)
