@@ -46,10 +46,10 @@ void MainPage::InitialiseOnFirstStart()
 {
     state_.UiLanguage = host_.SystemLanguageId() == platform::kLanguageIdChineseSimplified ? kChinese : kEnglish;
     const std::optional<std::string> directory = host_.CurrentDirectory();
-    if (!directory) {
-        host_.Trace("Current directory unreadable, save folder stays " + state_.SaveFolder + "\n");
+    if (directory) {
+        state_.SaveFolder = *directory;
     } else {
-        SetSaveFolder(state_, *directory, HostTrace(host_));
+        host_.Trace("Current directory unreadable, no save folder until one is chosen\n");
     }
     state_.FirstStart = false;
 }
