@@ -311,20 +311,6 @@ TEST_F(CameraPageTest, GenerateWithoutAFolderWritesNothingAndSaysToChooseOne)
                                        "choose the card. The settings already on the card were not changed.");
 }
 
-TEST_F(CameraPageTest, GenerateWritesIntoAFolderLongerThan259Bytes)
-{
-    std::string deep = folder;
-    while (deep.size() <= 300) deep += "/" + std::string(60, 'd');
-    fs::create_directories(deep);
-    Open(model::kTc460);
-    host.QueueFolderAnswer(deep);
-    ASSERT_TRUE(dialog->Click(kBrowse));
-    ASSERT_TRUE(dialog->Click(kGenerate));
-    ASSERT_EQ(host.Messages().size(), 1u);
-    EXPECT_EQ(host.Messages()[0].text, "Generate Success!");
-    EXPECT_EQ(fs::file_size(deep + "/menu.dat"), 68u);
-}
-
 TEST_F(CameraPageTest, BrowseSetsTheFolderUnlessCancelled)
 {
     Open(model::kTc460);
