@@ -11,6 +11,7 @@
 #include "cli/cli_texts.h"
 #include "cli/commands.h"
 #include "core/file_io.h"
+#include "core/file_system.h"
 #include "pages/write_failure_text.h"
 
 namespace {

@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/file_system.h"
+// The system calls a write makes, which a test can fail (core/file_system.h, POSIX only).
+class FileSystem;
 
 // Reading and writing the settings files on the card. A write never leaves a
 // half-written file behind: the bytes go to a temporary file in the same folder,

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/file_io.h"
+#include "core/file_system.h"
 
 namespace {
 
