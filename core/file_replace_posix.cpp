@@ -162,7 +162,8 @@ std::optional<std::string> NameInFolder(FileSystem& fileSystem, int folder, cons
     const std::string name = text.substr(text.find_last_of('/') + 1);
     if (name.empty() || name == "." || name == "..") return std::nullopt;
     struct stat entry {};
-    if (RetryInterrupted([&] { return fileSystem.StatusAt(folder, name, entry, false); }) != 0 || S_ISLNK(entry.st_mode) || entry.st_dev != followed.st_dev || entry.st_ino != followed.st_ino) {
+    if (RetryInterrupted([&] { return fileSystem.StatusAt(folder, name, entry, false); }) != 0 ||
+        S_ISLNK(entry.st_mode) || entry.st_dev != followed.st_dev || entry.st_ino != followed.st_ino) {
         return std::nullopt;
     }
     return name;
@@ -279,7 +280,9 @@ public:
     ~TemporaryFile()
     {
         if (IsOpen()) static_cast<void>(fileSystem_.Close(descriptor_));
-        if (created_ && !committed_) static_cast<void>(RetryInterrupted([&] { return fileSystem_.UnlinkAt(folder_, name_); }));
+        if (created_ && !committed_) {
+            static_cast<void>(RetryInterrupted([&] { return fileSystem_.UnlinkAt(folder_, name_); }));
+        }
     }
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
