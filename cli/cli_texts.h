@@ -86,6 +86,7 @@ inline constexpr TextPair kHoldsCopied{"{1} 为复制的文件", "{1} the copied
 inline constexpr TextPair kHoldsAsBefore{"{1} 与之前相同", "{1} as it was before"};
 inline constexpr TextPair kHoldsNoneAsBefore{"没有 {1}（之前也没有）", "no {1}, as before"};
 inline constexpr TextPair kHoldsGone{"没有 {1}（之前有）", "no {1} (it held one before)"};
+inline constexpr TextPair kHoldsUnreadable{"{1} 无法读取", "{1} could not be read"};
 inline constexpr TextPair kHoldsOther{"{1} 既不是复制的文件，也不是原有的文件", "{1} neither the copied file nor the one it held before"};
 inline constexpr TextPair kHoldsUnchanged{"卡上的设置未被改动。", "Its settings are unchanged."};
 inline constexpr TextPair kHoldsChanged{"卡上的设置文件已不属于同一次设置，请重新复制到此卡。",

@@ -198,6 +198,8 @@ private:
                 phrase = &cli_texts::kHoldsCopied;
             } else if (now.problem == CardFileProblem::Missing) {
                 phrase = &cli_texts::kHoldsGone;
+            } else if (now.problem == CardFileProblem::Unreadable || now.problem == CardFileProblem::NoPermission) {
+                phrase = &cli_texts::kHoldsUnreadable;  // what it holds is not known, so nothing is claimed
             }
             unchanged = unchanged && (phrase == &cli_texts::kHoldsAsBefore || phrase == &cli_texts::kHoldsNoneAsBefore);
             if (!list.empty()) list += cli_texts::kHoldsSeparator.In(language_);
