@@ -7,11 +7,12 @@
 
 #include "cli/arguments.h"
 #include "cli/camera_models.h"
-#include "core/file_io.h"
 
 // The three commands. Each writes its report to `out` and its complaints to `err`, and
 // returns the exit status: 0 success, 1 a card or file failed (diff: the cards differ),
 // 2 wrong usage.
+
+class FileSystem;
 
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailed = 1;

@@ -9,22 +9,31 @@ std::uint8_t GetCamWirelessFunc(const AppState& state, const TraceFn& trace)
     return value;
 }
 
-bool SetSaveFolder(AppState& state, const std::string& folder, const TraceFn& trace)
+namespace {
+
+void SwitchSendSettings(AppState& state, std::uint16_t previousModel)
 {
-    constexpr std::size_t kMaxSaveFolderLength = 259;
-    if (folder.size() > kMaxSaveFolderLength) {
-        if (trace) trace("Folder longer than 259 bytes, save folder stays " + state.SaveFolder + ": " + folder + "\n");
-        return false;
+    if (!state.WirelessPageFirstOpen)
+        state.SendByModel[previousModel] = {state.SendSettingsShadow, state.sGpsMail};
+    const auto kept = state.SendByModel.find(state.ModelCode);
+    if (kept == state.SendByModel.end()) {
+        state.WirelessPageFirstOpen = true;
+        return;
     }
-    state.SaveFolder = folder;
-    return true;
+    state.SendSettingsShadow = kept->second.record;
+    state.sGpsMail = kept->second.gpsMail;
+    state.WirelessPageFirstOpen = false;
 }
+
+}  // namespace
 
 void SelectModel(AppState& state, int slot)
 {
+    const std::uint16_t previousModel = state.ModelCode;
     state.ModelIndex = slot;
     state.ModelCode = catalogue::CodeOf(state.ModelGroup, slot);
     const catalogue::Slot entry = catalogue::Lookup(state.ModelGroup, slot);
     state.ModelPictureId = entry.pictureId;
     state.CameraLayoutId = entry.cameraLayoutId;
+    if (state.ModelCode != previousModel) SwitchSendSettings(state, previousModel);
 }

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "core/file_io.h"
+#include "core/windows_file_system.h"
 #include "core/windows_path.h"
 
 namespace {
@@ -274,13 +275,16 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path, 
     return bytes;
 }
 
-WriteResult WriteFileReplacing(const std::string& path, std::span<const std::uint8_t> bytes)
+WriteResult WriteFileReplacing(const std::string& path, std::span<const std::uint8_t> bytes, NewFileAccess access)
 {
     WindowsFileSystem fileSystem;
-    return WriteFileReplacing(path, bytes, fileSystem);
+    return WriteFileReplacing(path, bytes, fileSystem, access);
 }
 
-WriteResult WriteFileReplacing(const std::string& path, std::span<const std::uint8_t> bytes, FileSystem& fileSystem)
+// A new file takes the access of its folder, as every file Windows creates there does;
+// `access` has no bits to set on Windows.
+WriteResult WriteFileReplacing(const std::string& path, std::span<const std::uint8_t> bytes, FileSystem& fileSystem,
+                               NewFileAccess)
 {
     const WriteTarget target = FindTarget(path);
     if (target.error != ERROR_SUCCESS) return Failed(target.error, false);

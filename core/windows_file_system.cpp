@@ -25,6 +25,22 @@ int FileSystem::Unlink(const std::string& path)
     return -1;
 }
 
+int FileSystem::Status(const std::string& path, struct stat& status)
+{
+    const std::optional<std::wstring> wide = ExtendedLengthPath(path);
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (!wide || ::GetFileAttributesExW(wide->c_str(), GetFileExInfoStandard, &data) == 0) {
+        const DWORD error = wide ? ::GetLastError() : ERROR_INVALID_NAME;
+        errno = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? ENOENT
+                : error == ERROR_ACCESS_DENIED                                 ? EACCES
+                                                                               : EIO;
+        return -1;
+    }
+    status = {};
+    status.st_mode = (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ? S_IFDIR : S_IFREG;
+    return 0;
+}
+
 void* WindowsFileSystem::CreateNew(const std::wstring& path)
 {
     // No sharing: a file being written is nobody else's until it is in place, and the

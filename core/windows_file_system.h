@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/stat.h>
+
 #include <string>
 
 // The Windows calls with which a settings file is replaced. The writer makes them through
@@ -25,6 +27,10 @@ public:
     // Removes the file at a UTF-8 path through Delete; 0 when removed, otherwise -1 with
     // errno set as the C library's _wunlink would set it.
     int Unlink(const std::string& path);
+    // Whether a UTF-8 path leads to a folder or a file: 0 with st_mode set to S_IFDIR or
+    // S_IFREG, otherwise -1 with errno set. Windows has no device and inode numbers to
+    // tell one folder from another, so those stay 0.
+    int Status(const std::string& path, struct stat& status);
 };
 
 // The real calls.

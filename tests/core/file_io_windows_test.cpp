@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/file_io.h"
+#include "core/windows_file_system.h"
 #include "core/windows_path.h"
 #include "tests/core/test_files.h"
 
