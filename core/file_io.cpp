@@ -11,6 +11,8 @@
 #include <string_view>
 #include <utility>
 
+#include "core/interrupted.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -22,8 +24,6 @@ constexpr mode_t kKeptModeBits = 0666;
 constexpr mode_t kAnyWriteBit = 0222;
 // As many links as the system itself follows before it gives up with ELOOP.
 constexpr int kMostLinksFollowed = 40;
-// A call interrupted this often in a row is not going to get through.
-constexpr int kMostInterruptedAttempts = 16;
 constexpr std::string_view kTemporaryFileLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 constexpr std::string_view kTemporarySuffix = "XXXXXX";
 
@@ -44,28 +44,6 @@ public:
 private:
     int descriptor_;
 };
-
-// Only a regular file counts as openable: a directory cannot be read as a
-// record, and a pipe or device named like a settings file must not block the program.
-FileDescriptor OpenRegularFile(const std::string& path)
-{
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    struct stat status {};
-    if (file.IsOpen() && (::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode))) {
-        return FileDescriptor(-1);
-    }
-    return file;
-}
-
-// Repeats a call that a signal interrupted, but not without end.
-template <typename Call>
-auto RetryInterrupted(Call call)
-{
-    for (int attempt = 1;; ++attempt) {
-        const auto result = call();
-        if (result >= 0 || errno != EINTR || attempt == kMostInterruptedAttempts) return result;
-    }
-}
 
 // Reads or writes all of a buffer, however many calls the kernel takes for it.
 template <typename Byte, typename Transfer>
@@ -242,27 +220,6 @@ int SyncFolder(FileSystem& fileSystem, const fs::path& folder)
 }
 
 }  // namespace
-
-long long QueryFileSize(const std::string& path)
-{
-    const FileDescriptor file = OpenRegularFile(path);
-    struct stat status {};
-    if (!file.IsOpen() || ::fstat(file.Get(), &status) != 0) return 0;
-    return static_cast<long long>(status.st_size);
-}
-
-std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path, std::size_t expectedSize)
-{
-    const FileDescriptor file = OpenRegularFile(path);
-    struct stat status {};
-    if (!file.IsOpen() || ::fstat(file.Get(), &status) != 0 ||
-        static_cast<unsigned long long>(status.st_size) != expectedSize) {
-        return std::nullopt;
-    }
-    std::vector<std::uint8_t> bytes(expectedSize);
-    if (!TransferExactly(file.Get(), bytes.data(), bytes.size(), ::read)) return std::nullopt;
-    return bytes;
-}
 
 WriteResult WriteFileReplacing(const std::string& path, std::span<const std::uint8_t> bytes)
 {

@@ -36,3 +36,15 @@ int PosixFileSystem::OpenFolder(const std::string& folder)
 {
     return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 }
+
+int PosixFileSystem::OpenForReading(const std::string& path)
+{
+    return ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+}
+
+int PosixFileSystem::Status(int descriptor, struct stat& status) { return ::fstat(descriptor, &status); }
+
+ssize_t PosixFileSystem::Read(int descriptor, void* buffer, std::size_t length)
+{
+    return ::read(descriptor, buffer, length);
+}

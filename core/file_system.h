@@ -1,5 +1,6 @@
 #pragma once
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <cstddef>
@@ -22,6 +23,12 @@ public:
     virtual int Rename(const std::string& from, const std::string& to) = 0;
     virtual int Unlink(const std::string& path) = 0;
     virtual int OpenFolder(const std::string& folder) = 0;
+
+    // The reader's calls, for the same reason: a card can fail a read as it fails a write.
+    // Opens a file for reading without waiting on a pipe or device that has its name.
+    virtual int OpenForReading(const std::string& path) = 0;
+    virtual int Status(int descriptor, struct stat& status) = 0;
+    virtual ssize_t Read(int descriptor, void* buffer, std::size_t length) = 0;
 };
 
 // The real calls.
@@ -36,4 +43,7 @@ public:
     int Rename(const std::string& from, const std::string& to) override;
     int Unlink(const std::string& path) override;
     int OpenFolder(const std::string& folder) override;
+    int OpenForReading(const std::string& path) override;
+    int Status(int descriptor, struct stat& status) override;
+    ssize_t Read(int descriptor, void* buffer, std::size_t length) override;
 };

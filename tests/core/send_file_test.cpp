@@ -366,7 +366,7 @@ TEST(ReadSendSettingsFile, VerifiesTheGenerationStampByteForByte)
         state.GenerationStamp = written;
         if (differing >= 0) ++reinterpret_cast<std::uint8_t*>(&state.GenerationStamp)[differing];
 
-        EXPECT_EQ(ReadSendSettingsFile(state, true, {}), differing < 0);
+        EXPECT_EQ(ReadSendSettingsFile(state, true, {}).Ok(), differing < 0);
         EXPECT_TRUE(ReadSendSettingsFile(state, false, {}));
         EXPECT_EQ(Loaded(state, kExtendedSize), LoadedSample(kExtendedSize, 23));
     }
@@ -408,7 +408,8 @@ TEST(ReadSendSettingsFile, TakesAnyContentOfTheRightSizeSafely)
         AppState state = StateFor(kTc580_5g, folder.Path());
         TraceLog log;
 
-        ASSERT_EQ(ReadSendSettingsFile(state, false, log.Sink()), rightFlag);
+        ASSERT_EQ(ReadSendSettingsFile(state, false, log.Sink()).failure,
+                  rightFlag ? ReadFailure::None : ReadFailure::Rejected);
 
         if (!rightFlag) continue;
         const SendSettings& loaded = state.sSendSet;
