@@ -20,6 +20,7 @@
 
 #include "core/fixed_text.h"
 #include "core/scramble.h"
+#include "tests/core/core_dump_check.h"
 #include "tests/core/record_bytes.h"
 #include "tests/core/test_files.h"
 
@@ -353,6 +354,17 @@ TEST(ReadSendSettingsFile, ResetsTheRecordOnAnotherModelsFlag)
         // Nothing of a rejected file is taken, the GPS mailbox neither.
         EXPECT_EQ(RecordBytesOf(state.sGpsMail), Bytes(180, 0x5A));
     }
+}
+
+// The file holds passwords; a crash after it was read, or while it is being read, must not
+// write them out. Even an attempt on a missing file stops them: the next may succeed.
+TEST(ReadSendSettingsFile, StopsCoreDumpsBeforeReading)
+{
+    const TemporaryFolder folder;
+    ExpectCoreDumpsStoppedBy([&] {
+        AppState state = StateFor(kTc460_4g, folder.Path());
+        static_cast<void>(ReadSendSettingsFile(state, false, {}));
+    });
 }
 
 TEST(ReadSendSettingsFile, VerifiesTheGenerationStampByteForByte)

@@ -29,6 +29,9 @@ TEST_F(CameraPageTest, GenerateAndDefaultMarkTheFileTheirOwnWay)
     EXPECT_EQ(ReadFile(model::kNanoB).F1.Flag, 0x8081);
 
     Open(model::kTc4604G);
+    // NANO-B's 60-byte file is no record of this model: said, then replaced by Generate.
+    ASSERT_EQ(host.Messages().size(), 4u);
+    EXPECT_EQ(host.Messages()[3].text.rfind("menu.dat in the save folder was not read: it is 60 bytes long", 0), 0u);
     ASSERT_TRUE(dialog->Click(kGenerate));
     EXPECT_EQ(ReadFile(model::kTc4604G).F2.Reset, 0);
     EXPECT_EQ(ReadFile(model::kTc4604G).F2.Flag1, 0x8083);
@@ -37,7 +40,7 @@ TEST_F(CameraPageTest, GenerateAndDefaultMarkTheFileTheirOwnWay)
     ASSERT_TRUE(dialog->Click(kGenerate));
     EXPECT_EQ(ReadFile(model::kTc4604G).F2.Reset, 0);
 
-    ASSERT_EQ(host.Messages().size(), 6u);
+    ASSERT_EQ(host.Messages().size(), 7u);
     EXPECT_EQ(host.Messages()[0].kind, platform::MessageKind::Notice);
     EXPECT_EQ(host.Messages()[0].caption, "Notice");
     EXPECT_EQ(host.Messages()[0].text, "Generate Success!");
