@@ -132,4 +132,22 @@ TEST_F(CameraPageTest, TheUnreadFileNoticeSpeaksChinese)
               "本页显示的是出厂设置，“生成配置”将用本页的设置替换该文件。");
 }
 
+// The read-back after a write goes through the same calls: a signal during it is no failure.
+TEST_F(CameraPageTest, AnInterruptedReadBackStillConfirmsTheWrite)
+{
+    for (const FaultyReads::Call call : {FaultyReads::Call::Open, FaultyReads::Call::Status, FaultyReads::Call::Read}) {
+        SCOPED_TRACE(NameOf(call));
+        Open(kModel);
+        FaultyReads interrupted(call, EINTR);
+        state.Files = &interrupted;
+        host.ClearMessages();
+        ASSERT_TRUE(dialog->Click(kGenerate));
+        EXPECT_EQ(interrupted.Hits(), 1);
+        ASSERT_EQ(host.Messages().size(), 1u);
+        EXPECT_EQ(host.Messages()[0].text, "Generate Success!");
+        Close();
+        state.Files = nullptr;
+    }
+}
+
 }  // namespace
