@@ -85,7 +85,9 @@ TEST_P(CameraPageUnreadFile, IsSaidWhenThePageOpensAndReplacedOnlyByGenerate)
         EXPECT_EQ(host.Messages()[0].text, c.notice);
     }
     EXPECT_EQ(Entry(kMode), c.onCard == OnCard::CardFile && c.notice.empty() ? kFileMode : kFactoryMode);
-    if (c.fault) EXPECT_EQ(c.fault->Hits(), 1);
+    if (c.fault) {
+        EXPECT_EQ(c.fault->Hits(), 1);
+    }
     Close();
     EXPECT_EQ(FolderContent(), before);
 
@@ -94,7 +96,7 @@ TEST_P(CameraPageUnreadFile, IsSaidWhenThePageOpensAndReplacedOnlyByGenerate)
     host.ClearMessages();
     ASSERT_TRUE(dialog->Click(kGenerate));
     ASSERT_EQ(host.Messages().size(), 1u);
-    EXPECT_EQ(host.Messages()[0].text, "Generate Success!");
+    EXPECT_EQ(host.Messages()[0].text, "Generate Success!\r\n" + folder);
     EXPECT_EQ(fs::file_size(fs::path(folder) / "menu.dat"), 68u);
     EXPECT_EQ(ReadFile(kModel).F2.CapMode, state.Menu.F2.CapMode);
 }
@@ -144,7 +146,7 @@ TEST_F(CameraPageTest, AnInterruptedReadBackStillConfirmsTheWrite)
         ASSERT_TRUE(dialog->Click(kGenerate));
         EXPECT_EQ(interrupted.Hits(), 1);
         ASSERT_EQ(host.Messages().size(), 1u);
-        EXPECT_EQ(host.Messages()[0].text, "Generate Success!");
+        EXPECT_EQ(host.Messages()[0].text, "Generate Success!\r\n" + folder);
         Close();
         state.Files = nullptr;
     }

@@ -67,10 +67,14 @@ TEST_P(WirelessPageUnreadFile, IsSaidWhenThePageOpensAndLeftAsItWas)
         EXPECT_EQ(host.Messages()[0].text, c.notice);
     }
     EXPECT_EQ(Entry(kSendMethod), c.onCard == OnCard::CardFile && c.notice.empty() ? "FTP" : "Email");
-    if (c.fault) EXPECT_EQ(c.fault->Hits(), 1);
+    if (c.fault) {
+        EXPECT_EQ(c.fault->Hits(), 1);
+    }
     dialog->Close();
     EXPECT_EQ(fs::exists(folder + "/CFG.BIN"), present);
-    if (present) EXPECT_EQ(ReadRawFile(folder + "/CFG.BIN"), before);
+    if (present) {
+        EXPECT_EQ(ReadRawFile(folder + "/CFG.BIN"), before);
+    }
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), present ? 1 : 0);
 }
 
