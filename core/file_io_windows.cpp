@@ -43,25 +43,6 @@ private:
     HANDLE handle_;
 };
 
-// Only a file on a disk counts: a folder cannot be opened like this, and a device or pipe
-// named like a settings file must not be read as one.
-Handle OpenRegularFile(const std::string& path)
-{
-    const std::optional<std::wstring> wide = ExtendedLengthPath(path);
-    if (!wide) return Handle(INVALID_HANDLE_VALUE);
-    Handle file(::CreateFileW(wide->c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                              FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (file.IsOpen() && ::GetFileType(file.Get()) != FILE_TYPE_DISK) return Handle(INVALID_HANDLE_VALUE);
-    return file;
-}
-
-std::optional<unsigned long long> SizeOf(const Handle& file)
-{
-    LARGE_INTEGER size{};
-    if (!file.IsOpen() || ::GetFileSizeEx(file.Get(), &size) == 0) return std::nullopt;
-    return static_cast<unsigned long long>(size.QuadPart);
-}
-
 WriteFailure FailureOf(DWORD error)
 {
     switch (error) {
@@ -252,28 +233,6 @@ private:
 };
 
 }  // namespace
-
-long long QueryFileSize(const std::string& path)
-{
-    const std::optional<unsigned long long> size = SizeOf(OpenRegularFile(path));
-    return size ? static_cast<long long>(*size) : 0;
-}
-
-std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path, std::size_t expectedSize)
-{
-    const Handle file = OpenRegularFile(path);
-    const std::optional<unsigned long long> size = SizeOf(file);
-    if (!size || *size != expectedSize) return std::nullopt;
-    std::vector<std::uint8_t> bytes(expectedSize);
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, kLargestTransfer));
-        DWORD count = 0;
-        if (::ReadFile(file.Get(), bytes.data() + done, chunk, &count, nullptr) == 0 || count == 0) return std::nullopt;
-        done += count;
-    }
-    return bytes;
-}
 
 WriteResult WriteFileReplacing(const std::string& path, std::span<const std::uint8_t> bytes, NewFileAccess access)
 {

@@ -9,6 +9,9 @@
 #include "core/model_codes.h"
 #include "core/scramble.h"
 #include "tests/cli/cli_fixture.h"
+#if !defined(_WIN32)
+#include "tests/core/core_dump_check.h"
+#endif
 
 namespace {
 
@@ -269,5 +272,16 @@ TEST(Show, AnEmptyCardSaysSo)
     EXPECT_THAT(run.out, HasSubstr("Model: unknown (no settings file could be read)\nmenu.dat: not on the card\n"
                                    "CFG.BIN: not on the card\n"));
 }
+
+// Every command reads CFG.BIN, which holds passwords; a crash from then on writes no core file.
+#if !defined(_WIN32)  // core dumps and their limits are POSIX ideas
+TEST(Show, StopsCoreDumpsBeforeReadingTheCard)
+{
+    const CardFolder folder;
+    const std::string card = folder.Card("card");
+    WriteTc5804GCard(card);
+    ExpectCoreDumpsStoppedBy([&] { static_cast<void>(RunCliWith({"show", card})); });
+}
+#endif
 
 }  // namespace

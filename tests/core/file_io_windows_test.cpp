@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/file_io.h"
+#include "core/file_read.h"
 #include "core/windows_file_system.h"
 #include "core/windows_path.h"
 #include "tests/core/test_files.h"
@@ -226,7 +227,7 @@ TEST(WindowsWrite, AChineseCardFolderIsTheFolderWritten)
     ASSERT_TRUE(WriteFileReplacing(file, kNew).Ok());
 
     EXPECT_EQ(ReadWholeFile(file, kNew.size()), kNew);
-    EXPECT_EQ(QueryFileSize(file), static_cast<long long>(kNew.size()));
+    EXPECT_EQ(ReadFileOfSize(file, kNew.size()).result.size, static_cast<long long>(kNew.size()));
     // Found again under its wide name, and nothing was made under a mangled one.
     const std::wstring wideFile = L"\\相机存储卡 一号\\menu.dat";
     EXPECT_NE(::GetFileAttributesW((ExtendedLengthPath(folder.Path()).value() + wideFile).c_str()),
@@ -260,7 +261,9 @@ TEST(WindowsRead, OnlyAWholeFileOfTheExpectedSizeIsRead)
     EXPECT_EQ(ReadWholeFile(file, kOld.size() + 1), std::nullopt);
     EXPECT_EQ(ReadWholeFile(folder.File("missing"), 0), std::nullopt);
     EXPECT_EQ(ReadWholeFile(folder.Path(), 0), std::nullopt);
-    EXPECT_EQ(QueryFileSize(folder.File("missing")), 0);
+    EXPECT_EQ(ReadFileOfSize(folder.File("missing"), 0).result.failure, ReadFailure::Missing);
+    EXPECT_EQ(ReadFileOfSize(folder.Path(), 0).result.failure, ReadFailure::NotARegularFile);
+    EXPECT_EQ(ReadFileOfSize(file, 1).result.failure, ReadFailure::WrongSize);
 }
 
 }  // namespace
