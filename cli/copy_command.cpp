@@ -1,5 +1,3 @@
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -12,6 +10,7 @@
 #include "cli/commands.h"
 #include "core/file_io.h"
 #include "pages/write_failure_text.h"
+#include "platform/terminal_text.h"
 
 namespace {
 
@@ -46,13 +45,14 @@ std::optional<std::vector<SourceFile>> SourceFiles(const std::string& folder, st
     const Card source = ReadCard(folder, models, nullptr, language);
     for (const CardSettingsFile* file : {&source.menu, &source.send}) {
         if (!file->Absent() && !file->Shown()) {
-            err << Fill(cli_texts::kSourceProblem.In(language), {folder, file->name, file->problem}) << '\n';
+            err << Fill(cli_texts::kSourceProblem.In(language), {platform::TerminalSafe(folder), file->name, file->problem})
+                << '\n';
             return std::nullopt;
         }
     }
     if (source.filesDisagree) {
         err << Fill(cli_texts::kSourceDisagree.In(language),
-                    {folder, ModelNames(source.menu.models), ModelNames(source.send.models)})
+                    {platform::TerminalSafe(folder), ModelNames(source.menu.models), ModelNames(source.send.models)})
             << '\n';
         return std::nullopt;
     }
@@ -61,7 +61,7 @@ std::optional<std::vector<SourceFile>> SourceFiles(const std::string& folder, st
         if (file->Shown()) files.push_back({file->name, file->file.bytes});
     }
     if (files.empty()) {
-        err << Fill(cli_texts::kSourceNothing.In(language), {folder}) << '\n';
+        err << Fill(cli_texts::kSourceNothing.In(language), {platform::TerminalSafe(folder)}) << '\n';
         return std::nullopt;
     }
     return files;
@@ -87,20 +87,21 @@ public:
     {
     }
 
-    // Copies every source file onto the card; one line says what happened.
-    bool Copy(const std::string& folder, std::ostream& out)
+    // Copies every source file onto the card; one line says what happened, on `err` when it failed.
+    bool Copy(const std::string& folder, std::ostream& out, std::ostream& err)
     {
-        std::string failure = FolderProblem(folder);
+        std::string failure = CardFolderProblem(folder, language_);
         std::vector<Earlier> replaced;
         for (const SourceFile& file : files_) {
             if (!failure.empty()) break;
             failure = CopyFile(folder, file, replaced);
         }
         if (!failure.empty()) {
-            out << Fill(cli_texts::kCardFailed.In(language_), {folder, failure}) << RollBack(folder, replaced) << '\n';
+            err << Fill(cli_texts::kCardFailed.In(language_), {platform::TerminalSafe(folder), failure})
+                << RollBack(folder, replaced) << '\n';
             return false;
         }
-        out << Fill(cli_texts::kCardCopied.In(language_), {folder, Joined(files_, language_)});
+        out << Fill(cli_texts::kCardCopied.In(language_), {platform::TerminalSafe(folder), Joined(files_, language_)});
         for (const std::string_view name : {kMenuFileName, kSendFileName}) {
             std::error_code error;
             if (!Copies(name) && std::filesystem::exists(folder + "/" + std::string(name), error))
@@ -141,14 +142,6 @@ private:
         return {};
     }
 
-    std::string FolderProblem(const std::string& folder) const
-    {
-        struct stat status {};
-        if (::stat(folder.c_str(), &status) != 0) return std::string(cli_texts::kCardNoFolder.In(language_));
-        if (!S_ISDIR(status.st_mode)) return std::string(cli_texts::kCardNotFolder.In(language_));
-        return {};
-    }
-
     bool Copies(std::string_view name) const
     {
         for (const SourceFile& file : files_) {
@@ -186,14 +179,19 @@ int CopyCommand(const Arguments& arguments, std::span<const CameraModel> models,
                 FileSystem& fileSystem)
 {
     const int language = arguments.language;
-    const std::optional<std::vector<SourceFile>> files = SourceFiles(arguments.paths.front(), models, language, err);
+    const std::string& source = arguments.paths.front();
+    if (const std::string problem = CardFolderProblem(source, language); !problem.empty()) {
+        err << Fill(cli_texts::kCardFolderProblem.In(language), {platform::TerminalSafe(source), problem}) << '\n';
+        return kExitUnreadable;
+    }
+    const std::optional<std::vector<SourceFile>> files = SourceFiles(source, models, language, err);
     if (!files) return kExitFailed;
 
     CardCopier copier(*files, language, fileSystem);
     const std::size_t cards = arguments.paths.size() - 1;
     std::size_t failed = 0;
     for (std::size_t i = 1; i < arguments.paths.size(); ++i) {
-        if (!copier.Copy(arguments.paths[i], out)) ++failed;
+        if (!copier.Copy(arguments.paths[i], out, err)) ++failed;
     }
     out << Fill(cli_texts::kCopySummary.In(language),
                 {std::to_string(cards - failed), std::to_string(cards), std::to_string(failed)})

@@ -11,6 +11,7 @@
 
 #include "platform/headless/headless_dialog.h"
 #include "platform/host.h"
+#include "platform/terminal_text.h"
 
 namespace platform {
 
@@ -43,7 +44,8 @@ public:
     int StandardOffsetMinutes() const override { return standardOffsetMinutes_; }
     std::uint16_t SystemLanguageId() const override { return languageId_; }
     std::optional<std::string> CurrentDirectory() const override { return currentDirectory_; }
-    void Trace(std::string_view line) override { traceLines_.emplace_back(line); }
+    // Kept as a terminal would be given them.
+    void Trace(std::string_view line) override { traceLines_.push_back(TerminalSafeLine(line)); }
 
     // The script.
     void SetNow(const LocalDateTime& now) { now_ = now; }

@@ -6,7 +6,6 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QTimer>
-#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -14,6 +13,7 @@
 
 #include "platform/language_id.h"
 #include "platform/standard_offset.h"
+#include "platform/terminal_text.h"
 #include "platform/qt/control_factory.h"
 #include "platform/qt/qt_dialog.h"
 
@@ -77,11 +77,7 @@ int QtHost::StandardOffsetMinutes() const
 
 std::uint16_t QtHost::SystemLanguageId() const
 {
-    // The locale the user reads messages in, in the order the C library honours.
-    for (const char* variable : std::array{"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* value = std::getenv(variable);
-        if (value && *value) return LanguageIdFromLocale(value);
-    }
+    if (const std::optional<std::uint16_t> id = LanguageIdFromEnvironment()) return *id;
     return LanguageIdFromLocale(QLocale::system().name().toStdString());
 }
 
@@ -96,7 +92,7 @@ std::optional<std::string> QtHost::CurrentDirectory() const
 void QtHost::Trace(std::string_view line)
 {
     const char* enabled = std::getenv("TRAILCAM_TRACE");
-    if (enabled && std::string_view(enabled) == "1") std::cerr << line << std::flush;
+    if (enabled && std::string_view(enabled) == "1") std::cerr << TerminalSafeLine(line) << std::flush;
 }
 
 }  // namespace platform::qt

@@ -17,6 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 // A prepared TC-580-4G card and an open card to copy onto.
 struct CopyFixture : ::testing::Test {
@@ -56,11 +57,13 @@ TEST_F(CopyFixture, OneReadOnlyCardFailsAloneAndTheExitSaysSo)
 
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_THAT(run.out, HasSubstr(first + ": menu.dat and CFG.BIN written and verified.\n"));
-    EXPECT_THAT(run.out, HasSubstr(readOnly + ": FAILED: menu.dat was not written: you have no permission to write in "
+    EXPECT_THAT(run.err, HasSubstr(readOnly + ": FAILED: menu.dat was not written: you have no permission to write in "
                                               "this folder. Choose another folder. The settings already on the card "
                                               "were not changed.\n"));
     EXPECT_THAT(run.out, HasSubstr(last + ": menu.dat and CFG.BIN written and verified.\n"));
     EXPECT_THAT(run.out, HasSubstr("Copied onto 2 of 3 cards; 1 failed.\n"));
+    EXPECT_THAT(run.out, Not(HasSubstr("FAILED")));
+    EXPECT_THAT(run.err, Not(HasSubstr("verified")));
     ExpectSameFiles(first);
     ExpectSameFiles(last);
     EXPECT_TRUE(fs::is_empty(readOnly));
@@ -93,7 +96,7 @@ TEST_F(CopyFixture, ACardThatFailsHalfwayGetsItsEarlierFilesBack)
     const CliRun run = RunCliWith({"copy", source, card, folder.Card("fine")});
 
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_THAT(run.out, HasSubstr(card + ": FAILED: CFG.BIN on the card cannot be read: a folder or device has this "
+    EXPECT_THAT(run.err, HasSubstr(card + ": FAILED: CFG.BIN on the card cannot be read: a folder or device has this "
                                           "name, not a file; it was not replaced. The files already written to this "
                                           "card were put back as they were; the card's settings are unchanged.\n"));
     EXPECT_EQ(ReadRawFile(card + "/menu.dat"), earlierMenu);
@@ -160,7 +163,7 @@ TEST_F(CopyFixture, AnUnconfirmedFileIsPutBackWithTheOthers)
 
     EXPECT_EQ(CopyCommand(CopyArguments(source, card), KnownModels(), out, err, fileSystem), kExitFailed);
 
-    EXPECT_THAT(out.str(), HasSubstr(card + ": FAILED: CFG.BIN was written, but the card did not confirm that it "
+    EXPECT_THAT(err.str(), HasSubstr(card + ": FAILED: CFG.BIN was written, but the card did not confirm that it "
                                             "holds it. The files already written to this card were put back as they "
                                             "were; the card's settings are unchanged.\n"));
     EXPECT_EQ(ReadRawFile(card + "/menu.dat"), earlierMenu);
@@ -177,8 +180,8 @@ TEST_F(CopyFixture, ACardThatCannotBePutBackIsToldToBeCopiedAgain)
 
     EXPECT_EQ(CopyCommand(CopyArguments(source, card), KnownModels(), out, err, fileSystem), kExitFailed);
 
-    EXPECT_THAT(out.str(), HasSubstr("menu.dat could not be put back as it was: "));
-    EXPECT_THAT(out.str(), HasSubstr("Insert it again and try again. This card's settings files no longer belong "
+    EXPECT_THAT(err.str(), HasSubstr("menu.dat could not be put back as it was: "));
+    EXPECT_THAT(err.str(), HasSubstr("Insert it again and try again. This card's settings files no longer belong "
                                      "together; copy onto it again.\n"));
 }
 
@@ -189,7 +192,7 @@ TEST_F(CopyFixture, AMissingCardFolderIsNamedAsSuch)
     const CliRun run = RunCliWith({"copy", source, missing});
 
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_THAT(run.out, HasSubstr(missing + ": FAILED: the folder does not exist. Check the path, or whether the card "
+    EXPECT_THAT(run.err, HasSubstr(missing + ": FAILED: the folder does not exist. Check the path, or whether the card "
                                              "is inserted and mounted.\n"));
     EXPECT_FALSE(fs::exists(missing));
 }
