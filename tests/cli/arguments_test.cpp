@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "platform/terminal_text.h"
 #include "tests/cli/cli_fixture.h"
 
 namespace {
@@ -22,7 +23,7 @@ struct ArgumentCase {
 
 void PrintTo(const ArgumentCase& c, std::ostream* os)
 {
-    for (const std::string& argument : c.arguments) *os << argument << ' ';
+    for (const std::string& argument : c.arguments) *os << platform::TerminalSafe(argument) << ' ';
 }
 
 class Arguments : public ::testing::TestWithParam<ArgumentCase> {};
