@@ -107,7 +107,7 @@ inline constexpr TextPair kUnknownCommand{"未知命令“{1}”。", "Unknown c
 inline constexpr TextPair kUnknownOption{"未知选项“{1}”。", "Unknown option \"{1}\"."};
 inline constexpr TextPair kOptionNeedsValue{"选项 {1} 需要一个值。", "The option {1} needs a value."};
 inline constexpr TextPair kUnknownLanguage{"未知语言“{1}”；可用 en 或 zh。", "Unknown language \"{1}\"; use en or zh."};
-inline constexpr TextPair kUnknownModel{"未知型号“{1}”。已知型号：{2}", "Unknown model \"{1}\". Known models: {2}"};
+inline constexpr TextPair kUnknownModel{"未知型号“{1}”。已知型号：{2}。", "Unknown model \"{1}\". Known models: {2}."};
 inline constexpr TextPair kWrongPathCount{"{1} 需要 {2}。", "{1} needs {2}."};
 inline constexpr TextPair kSeeHelp{"用 trailcam-cli --help 查看用法。", "See trailcam-cli --help."};
 

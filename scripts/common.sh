@@ -1,9 +1,9 @@
 # Shared by run.sh and test.sh: install what is missing, then configure and build.
 
 # Debian packages the build and the tests need (tzdata: the time-zone tests use real zone
-# names); the last three build and check the .deb.
+# names); the last five build and check the .deb (man-db lets lintian check the manual pages).
 BUILD_PACKAGES=(g++ cmake make qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-noto-cjk tzdata
-                dpkg-dev appstream desktop-file-utils)
+                dpkg-dev appstream desktop-file-utils lintian man-db)
 
 missing_packages() {
     local package
