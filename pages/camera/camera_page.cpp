@@ -185,7 +185,7 @@ void DlgCamSetup::WriteAndConfirm(platform::Dialog& dialog, const TextPair& succ
         return;
     }
     KeepModelRecord();
-    ShowNotice(host_, dialog, success, state_.UiLanguage);
+    ShowWrittenNotice(host_, dialog, success, state_.SaveFolder, state_.UiLanguage);
 }
 
 void DlgCamSetup::OnClose(platform::Dialog& dialog)

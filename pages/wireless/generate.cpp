@@ -197,5 +197,5 @@ void GenerateSendSettings(platform::Dialog& dialog, AppState& state, platform::H
         ShowWarningText(host, dialog, UnverifiedWriteMessage(kSendFileName, language), language);
         return;
     }
-    ShowNotice(host, dialog, kSuccess, language);
+    ShowWrittenNotice(host, dialog, kSuccess, state.SaveFolder, language);
 }

@@ -7,6 +7,7 @@
 #include "core/fixed_text.h"
 #include "core/send_file.h"
 #include "pages/message_box.h"
+#include "pages/remembered_choices.h"
 #include "pages/wireless/gps_mailbox_page.h"
 #include "pages/wireless/method_section.h"
 #include "pages/wireless/wireless_fields.h"
@@ -174,7 +175,7 @@ void WirelessPage::OnLanguagePicked(platform::Dialog& dialog)
 {
     const int language = dialog.SelectedEntry(kLanguageList);
     if (language != kChinese && language != kEnglish) return;
-    state_.UiLanguage = language;
+    SwitchUiLanguage(state_, host_, language);
     AppUiStringSet_WinWirelessParamSet(dialog, context_, 1);
 }
 

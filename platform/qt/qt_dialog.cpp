@@ -19,6 +19,7 @@
 
 #include "platform/qt/accessible_name.h"
 #include "platform/qt/control_factory.h"
+#include "platform/qt/readable_colour.h"
 #include "platform/qt/reading_order.h"
 #include "platform/qt/typing_validator.h"
 
@@ -518,8 +519,8 @@ void QtDialog::SetTextColour(int id, std::uint32_t rgb)
 {
     Control* control = Find(id);
     if (!control) return;
-    const QColor colour((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
     QPalette palette = control->widget->palette();
+    const QColor colour = ReadableTextColour(QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF), palette);
     palette.setColor(QPalette::WindowText, colour);
     palette.setColor(QPalette::ButtonText, colour);
     palette.setColor(QPalette::Text, colour);

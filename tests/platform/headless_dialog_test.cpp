@@ -213,9 +213,23 @@ TEST(HeadlessHostTest, FolderPickerAnswersFromItsQueueThenCancels)
     RecordingPage page;
     auto dialog = host.Open(kTemplate, page);
     host.QueueFolderAnswer(std::string("/media/card"));
-    EXPECT_EQ(host.PickFolder(*dialog), "/media/card");
-    EXPECT_EQ(host.PickFolder(*dialog), std::nullopt);
-    EXPECT_EQ(host.FolderPickerCalls(), 2);
+    EXPECT_EQ(host.PickFolder(*dialog, "/media/user"), "/media/card");
+    EXPECT_EQ(host.PickFolder(*dialog, ""), std::nullopt);
+    EXPECT_EQ(host.FolderPickerStarts(), (std::vector<std::string>{"/media/user", ""}));
+}
+
+TEST(HeadlessHostTest, SettingsReadBackWhatWasStoredAndTravelToTheNextRun)
+{
+    platform::HeadlessHost firstRun;
+    EXPECT_EQ(firstRun.Setting("SaveFolder"), std::nullopt);
+    firstRun.StoreSetting("SaveFolder", "/media/user/相机");
+    firstRun.StoreSetting("SaveFolder", "/media/user/CARD");
+    EXPECT_EQ(firstRun.Setting("SaveFolder"), "/media/user/CARD");
+
+    platform::HeadlessHost nextRun;
+    nextRun.SetSettings(firstRun.Settings());
+    EXPECT_EQ(nextRun.Setting("SaveFolder"), "/media/user/CARD");
+    EXPECT_EQ(nextRun.Setting("Model"), std::nullopt);
 }
 
 }  // namespace

@@ -227,7 +227,7 @@ TEST_F(SendPageTest, GenerateChecksInTheirOrder)
             EXPECT_FALSE(std::filesystem::exists(FilePath()));
         } else {
             EXPECT_EQ(message.kind, platform::MessageKind::Notice);
-            EXPECT_EQ(message.text, "Generate Success!");
+            EXPECT_EQ(message.text, SuccessText());
             EXPECT_TRUE(std::filesystem::exists(FilePath()));
         }
         EXPECT_FALSE(dialog->IsEnded());
@@ -255,7 +255,7 @@ TEST_F(SendPageTest, GenerateSpeaksChinese)
     EXPECT_EQ(host.Messages()[0].text, "未生成配置文件！\r\n请输入至少一个邮箱地址。");
     EXPECT_EQ(host.Messages()[1].text, "未生成配置文件！\r\nFTP帐号错误!");
     EXPECT_EQ(host.Messages()[2].caption, "通知");
-    EXPECT_EQ(host.Messages()[2].text, "成功生成配置文件!");
+    EXPECT_EQ(host.Messages()[2].text, "成功生成配置文件!\r\n" + folder);
 }
 
 // With remote control on and command 22 declined the cloud checks run and the page's
@@ -276,7 +276,7 @@ TEST_F(SendPageTest, CloudTakesCoordinatesOnlyWhenItsChecksRun)
         ASSERT_TRUE(dialog->Pick(kLatDir, 0));
         ASSERT_TRUE(dialog->TypeText(kLatDeg, "33"));
         ASSERT_TRUE(dialog->Click(kGenerate));
-        ASSERT_EQ(MessageTexts().back(), "Generate Success!");
+        ASSERT_EQ(MessageTexts().back(), SuccessText());
         EXPECT_EQ(state.sSendSet.sLongitude.byDegree, declined ? 99 : 10);
         EXPECT_EQ(state.sSendSet.sLatitude.byDirection, declined ? 0 : 1);
         EXPECT_EQ(state.sSendSet.sLatitude.byDegree, declined ? 33 : 0);

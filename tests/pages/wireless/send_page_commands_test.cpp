@@ -162,7 +162,7 @@ TEST_F(SendPageTest, StoredPhoneRecipientsGoBackWhole)
     state.sSendSet.uwRecpLen[1] = static_cast<std::uint16_t>(longNumber.size());
     Open();
     ASSERT_TRUE(dialog->Click(kGenerate));
-    ASSERT_EQ(MessageTexts().back(), "Generate Success!");
+    ASSERT_EQ(MessageTexts().back(), SuccessText());
     EXPECT_EQ(FieldText(state.sSendSet.szRecp[1]), longNumber);
     EXPECT_EQ(state.sSendSet.uwRecpLen[1], longNumber.size());
     ASSERT_TRUE(dialog->Click(kPreviousPage));

@@ -304,7 +304,7 @@ TEST(UnchangedCardTest, GenerateWithoutEditsKeepsEveryStoredValue)
         const std::vector<std::uint8_t> original = PlainFile(folder.SendFile());
 
         const std::vector<std::string> messages = OpenAndGenerate(c, folder.Path());
-        if (messages != std::vector<std::string>{"Generate Success!"}) {
+        if (messages != std::vector<std::string>{"Generate Success!\r\n" + folder.Path()}) {
             ADD_FAILURE() << c.Name() << ": Generate did not succeed; messages: " << ::testing::PrintToString(messages);
             continue;
         }
