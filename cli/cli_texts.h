@@ -164,7 +164,7 @@ inline constexpr TextPair kShowHelp{
     "  --json           输出稳定的 JSON，供脚本使用（格式见 README）\n"
     "  --show-secrets   显示密码；默认以 ******** 代替\n"
     "\n"
-    "无法读取的文件会说明原因，另一个文件照常显示。\n"
+    "无法读取的文件会在标准错误中说明原因，另一个文件照常显示。\n"
     "退出码：0 所有存在的文件都已显示，1 有文件无法读取或卡上没有设置文件，2 卡文件夹无法读取。\n",
     "Usage: trailcam-cli show [--model NAME] [--json] [--show-secrets] CARD_DIR\n"
     "\n"
@@ -177,7 +177,8 @@ inline constexpr TextPair kShowHelp{
     "  --json           stable JSON output for scripts (described in the README)\n"
     "  --show-secrets   show passwords; by default they read ********\n"
     "\n"
-    "A file that cannot be read is reported with the reason; the other file is still shown.\n"
+    "A file that cannot be read is reported with the reason on standard error; the other file\n"
+    "is still shown.\n"
     "Exit status: 0 every file present was shown, 1 a file could not be read or the card has none,\n"
     "2 the card folder cannot be read.\n"};
 
@@ -185,16 +186,16 @@ inline constexpr TextPair kCopyHelp{
     "用法：trailcam-cli copy 源文件夹 卡文件夹...\n"
     "\n"
     "把源文件夹中的 menu.dat 和 CFG.BIN（有哪个复制哪个）复制到每个卡文件夹。每个文件先写入\n"
-    "同一文件夹中的临时文件，完整后才替换旧文件，然后读回校验。每张卡输出一行结果；\n"
+    "同一文件夹中的临时文件，完整后才替换旧文件，然后读回校验。每张卡输出一行结果（失败的卡输出到标准错误）；\n"
     "一张卡失败时，该卡上已写入的文件会恢复原样，其他卡照常复制。\n"
     "退出码：0 全部成功，1 有卡失败或源文件无法使用，2 源文件夹无法读取。\n",
     "Usage: trailcam-cli copy SOURCE_DIR CARD_DIR...\n"
     "\n"
     "Copies menu.dat and CFG.BIN (whichever SOURCE_DIR holds) onto every CARD_DIR. Each file\n"
     "goes to a temporary file in the same folder that replaces the old one only once it is\n"
-    "complete, and is then read back to verify it. One line per card says what happened; when\n"
-    "a card fails, the files already written to it are put back as they were, and the other\n"
-    "cards are still copied.\n"
+    "complete, and is then read back to verify it. One line per card says what happened (on\n"
+    "standard error for a card that failed); when a card fails, the files already written to\n"
+    "it are put back as they were, and the other cards are still copied.\n"
     "Exit status: 0 every card succeeded, 1 a card failed or the source could not be used,\n"
     "2 the source folder cannot be read.\n"};
 
