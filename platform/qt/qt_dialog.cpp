@@ -479,11 +479,11 @@ std::string QtDialog::Text(int id) const
     return control ? ShownText(control->kind, *control->widget).toStdString() : std::string();
 }
 
-void QtDialog::SetTextLimit(int id, int characters)
+void QtDialog::SetTextLimitBytes(int id, int bytes)
 {
     Control* control = Find(id);
     if (control && control->validator)
-        control->validator->SetLimit(characters > 0 ? std::optional<int>(characters) : std::nullopt);
+        control->validator->SetLimitBytes(bytes > 0 ? std::optional<int>(bytes) : std::nullopt);
 }
 
 void QtDialog::SetPasswordMask(int id, bool masked)

@@ -135,15 +135,20 @@ TEST_F(HeadlessDialogTest, DisabledOrHiddenControlsTakeNoInput)
     EXPECT_TRUE(page.heard.empty());
 }
 
+// The limit counts the UTF-8 bytes the record stores: three Chinese characters fill nine.
 TEST_F(HeadlessDialogTest, TextLimitBindsTheUserButNotThePage)
 {
-    dialog->SetTextLimit(kEdit, 3);
+    dialog->SetTextLimitBytes(kEdit, 9);
     EXPECT_TRUE(dialog->TypeText(kEdit, "年月日"));
     EXPECT_FALSE(dialog->TypeText(kEdit, "年月日时"));
+    EXPECT_FALSE(dialog->TypeText(kEdit, "年月日a"));
     EXPECT_EQ(dialog->Text(kEdit), "年月日");
-    dialog->SetText(kEdit, "longer than three");
-    EXPECT_EQ(dialog->Text(kEdit), "longer than three");
-    EXPECT_TRUE(dialog->TypeText(kEdit, "longer than thre"));  // the user may shorten it
+    EXPECT_TRUE(dialog->TypeText(kEdit, "abcdefghi"));
+    EXPECT_FALSE(dialog->TypeKeys(kEdit, "j"));
+    EXPECT_EQ(dialog->Text(kEdit), "abcdefghi");
+    dialog->SetText(kEdit, "longer than nine bytes");
+    EXPECT_EQ(dialog->Text(kEdit), "longer than nine bytes");
+    EXPECT_TRUE(dialog->TypeText(kEdit, "longer than nine byte"));  // the user may shorten it
 }
 
 TEST_F(HeadlessDialogTest, DigitsOnlyEditRefusesMoreNonDigits)

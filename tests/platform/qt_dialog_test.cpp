@@ -182,12 +182,13 @@ TEST_F(QtDialogTest, TypingIsLimitedWhilePageTextIsShownWhole)
         {kYearEdit, 4, "123456", "7", "123456"},
         {kYearEdit, 0, "", "1a2-b3", "123"},
         {kYearEdit, 4, "ab", "12345", "ab12"},
-        {kNameEdit, 3, "", "αβγδ", "αβγ"},
+        {kNameEdit, 6, "", "αβγδ", "αβγ"},
+        {kNameEdit, 7, "", "农场野a", "农场a"},
         {kNameEdit, 3, "", "x1y2", "x1y"},
     };
     Run([&](QDialog& window, Dialog& dialog) {
         for (const Case& c : cases) {
-            dialog.SetTextLimit(c.id, c.limit);
+            dialog.SetTextLimitBytes(c.id, c.limit);
             dialog.SetText(c.id, c.pageText);
             auto& edit = ControlOf<QLineEdit>(window, c.id);
             edit.end(false);
@@ -198,6 +199,16 @@ TEST_F(QtDialogTest, TypingIsLimitedWhilePageTextIsShownWhole)
         auto& year = ControlOf<QLineEdit>(window, kYearEdit);
         QTest::keyClick(&year, Qt::Key_Backspace);
         EXPECT_EQ(dialog.Text(kYearEdit), "12345") << "over the limit, the user can still delete";
+
+        // A paste past the byte limit is refused whole, never cut inside a character.
+        dialog.SetTextLimitBytes(kNameEdit, 7);
+        dialog.SetText(kNameEdit, "a");
+        auto& name = ControlOf<QLineEdit>(window, kNameEdit);
+        name.end(false);
+        name.insert(QString::fromUtf8("农场野"));
+        EXPECT_EQ(dialog.Text(kNameEdit), "a");
+        name.insert(QString::fromUtf8("农场"));
+        EXPECT_EQ(dialog.Text(kNameEdit), "a农场");
     });
 }
 
