@@ -109,8 +109,8 @@ std::string CardFolderProblem(std::string_view folder, int language)
     case ENOTDIR: return std::string(cli_texts::kCardNoFolder.In(language));
     case EACCES:
     case EPERM: return std::string(cli_texts::kCardFolderNoPermission.In(language));
-    case ENAMETOOLONG: return std::string(cli_texts::kPathTooLong.In(language));
-    default: return Fill(cli_texts::kCardFolderUnreadable.In(language), {std::strerror(errorNumber)});
+    case ENAMETOOLONG: return std::string(cli_texts::kCardPathTooLong.In(language));
+    default: return Fill(cli_texts::kCardFolderUnusable.In(language), {std::strerror(errorNumber)});
     }
 }
 
@@ -122,7 +122,7 @@ std::string CardFileProblemText(const CardFile& file, std::string_view expectedS
     case CardFileProblem::NotAFile: return std::string(cli_texts::kFileNotAFile.In(language));
     case CardFileProblem::NoPermission: return std::string(cli_texts::kFileNoPermission.In(language));
     case CardFileProblem::Unreadable:
-        if (file.errorNumber == ENAMETOOLONG) return std::string(cli_texts::kPathTooLong.In(language));
+        if (file.errorNumber == ENAMETOOLONG) return std::string(cli_texts::kCardPathTooLong.In(language));
         return Fill(cli_texts::kFileUnreadable.In(language), {std::strerror(file.errorNumber)});
     case CardFileProblem::WrongSize:
         return Fill(cli_texts::kFileWrongSize.In(language), {std::to_string(file.size), expectedSizes});

@@ -73,20 +73,31 @@ inline constexpr TextPair kCardNoFolder{"文件夹不存在。请检查路径，
 inline constexpr TextPair kCardNotFolder{"这不是文件夹。", "this is not a folder."};
 inline constexpr TextPair kCardFolderNoPermission{"没有打开此文件夹的权限。请检查它的权限。",
                                                   "you have no permission to open this folder. Check its permissions."};
-inline constexpr TextPair kCardFolderUnreadable{"无法打开此文件夹：{1}。", "the folder cannot be opened: {1}."};
-inline constexpr TextPair kPathTooLong{"路径超过了系统允许的长度。请使用更短的路径，或先用 cd 进入卡的文件夹。",
-                                       "the path is longer than the system allows. Use a shorter path, or cd into the card's folder first."};
-// A card folder that show or diff cannot read; {2} is one of the folder texts above.
+inline constexpr TextPair kCardPathTooLong{"文件夹的路径超出了系统允许的长度。请使用较短的路径。",
+                                           "the folder's path is longer than the system allows. Use a shorter path."};
+inline constexpr TextPair kCardFolderUnusable{"无法使用此文件夹：{1}。", "the folder cannot be used: {1}."};
+// A card folder that cannot be read; {2} is one of the folder texts above.
 inline constexpr TextPair kCardFolderProblem{"卡文件夹 {1}：{2}", "Card folder {1}: {2}"};
 inline constexpr TextPair kCardFileInTheWay{"卡上的 {1} {2}；未替换它。", "{1} on the card {2}; it was not replaced."};
-inline constexpr TextPair kCopyUnverified{"{1} 已写入，但读回的内容与源文件不同。存储卡可能有故障，请重新复制到此卡。",
-                                          "{1} was written but did not read back the same as the source. The card may be faulty; copy onto it again."};
 inline constexpr TextPair kCopyUnconfirmed{"{1} 已写入，但存储卡未确认已保存。", "{1} was written, but the card did not confirm that it holds it."};
-inline constexpr TextPair kRestored{"已将本卡上先前写入的文件恢复原样，卡上原有的设置未被改动。",
-                                    "The files already written to this card were put back as they were; the card's settings are unchanged."};
 // {2} is a whole sentence.
-inline constexpr TextPair kNotRestored{"无法恢复 {1}：{2}此卡上的设置文件不属于同一次设置，请重新复制到此卡。",
-                                       "{1} could not be put back as it was: {2} This card's settings files no longer belong together; copy onto it again."};
+inline constexpr TextPair kNotRestored{"无法恢复 {1}：{2}", "{1} could not be put back as it was: {2}"};
+// What a card holds once a copy onto it failed, checked file by file: "On the card now:"
+// and one phrase per file, then whether its settings are as before.
+inline constexpr TextPair kHoldsNow{"卡上现有：{1}。", "On the card now: {1}."};
+inline constexpr TextPair kHoldsSeparator{"；", "; "};
+inline constexpr TextPair kHoldsCopied{"{1} 为复制的文件", "{1} the copied file"};
+inline constexpr TextPair kHoldsAsBefore{"{1} 与之前相同", "{1} as it was before"};
+inline constexpr TextPair kHoldsNoneAsBefore{"没有 {1}（之前也没有）", "no {1}, as before"};
+inline constexpr TextPair kHoldsGone{"没有 {1}（之前有）", "no {1} (it held one before)"};
+inline constexpr TextPair kHoldsUnreadable{"{1} 无法读取", "{1} could not be read"};
+inline constexpr TextPair kHoldsOther{"{1} 既不是复制的文件，也不是原有的文件", "{1} neither the copied file nor the one it held before"};
+inline constexpr TextPair kHoldsUnchanged{"卡上的设置未被改动。", "Its settings are unchanged."};
+inline constexpr TextPair kHoldsChanged{"卡上的设置文件已不属于同一次设置，请重新复制到此卡。",
+                                        "Its settings files no longer belong together; copy onto it again."};
+inline constexpr TextPair kHoldsUnknown{"{1} 已不再指向开始复制时的文件夹，存储卡可能已被取出。无法检查卡上现有的文件；请插入存储卡后重新复制。",
+                                        "{1} no longer leads to the folder the copy began in: the card may have been removed. "
+                                        "What it holds could not be checked; insert it and copy onto it again."};
 inline constexpr TextPair kCopySummary{"已复制到 {1} 张卡（共 {2} 张），{3} 张失败。", "Copied onto {1} of {2} cards; {3} failed."};
 
 // diff
@@ -187,7 +198,7 @@ inline constexpr TextPair kCopyHelp{
     "\n"
     "把源文件夹中的 menu.dat 和 CFG.BIN（有哪个复制哪个）复制到每个卡文件夹。每个文件先写入\n"
     "同一文件夹中的临时文件，完整后才替换旧文件，然后读回校验。每张卡输出一行结果（失败的卡输出到标准错误）；\n"
-    "一张卡失败时，该卡上已写入的文件会恢复原样，其他卡照常复制。\n"
+    "一张卡失败时，该卡上已写入的文件会被恢复，并逐个文件说明卡上现有的内容，其他卡照常复制。\n"
     "退出码：0 全部成功，1 有卡失败或源文件无法使用，2 源文件夹无法读取。\n",
     "Usage: trailcam-cli copy SOURCE_DIR CARD_DIR...\n"
     "\n"
@@ -195,7 +206,8 @@ inline constexpr TextPair kCopyHelp{
     "goes to a temporary file in the same folder that replaces the old one only once it is\n"
     "complete, and is then read back to verify it. One line per card says what happened (on\n"
     "standard error for a card that failed); when a card fails, the files already written to\n"
-    "it are put back as they were, and the other cards are still copied.\n"
+    "it are put back, the line says file by file what the card then holds, and the other\n"
+    "cards are still copied.\n"
     "Exit status: 0 every card succeeded, 1 a card failed or the source could not be used,\n"
     "2 the source folder cannot be read.\n"};
 

@@ -7,11 +7,12 @@
 
 #include "cli/arguments.h"
 #include "cli/camera_models.h"
-#include "core/file_system.h"
 
 // The three commands. Each writes its results to `out` and its errors and failed cards to
 // `err`, and returns the exit status: 0 success, 1 a card or file failed (diff: the cards
 // differ), 2 wrong usage or a card folder that cannot be read.
+
+class FileSystem;
 
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailed = 1;

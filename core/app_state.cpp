@@ -9,17 +9,6 @@ std::uint8_t GetCamWirelessFunc(const AppState& state, const TraceFn& trace)
     return value;
 }
 
-bool SetSaveFolder(AppState& state, const std::string& folder, const TraceFn& trace)
-{
-    constexpr std::size_t kMaxSaveFolderLength = 259;
-    if (folder.size() > kMaxSaveFolderLength) {
-        if (trace) trace("Folder longer than 259 bytes, save folder stays " + state.SaveFolder + ": " + folder + "\n");
-        return false;
-    }
-    state.SaveFolder = folder;
-    return true;
-}
-
 namespace {
 
 void SwitchSendSettings(AppState& state, std::uint16_t previousModel)

@@ -23,8 +23,9 @@ struct AppState {
     std::uint16_t CameraLayoutId = catalogue::kLayoutDefault;
 
     int UiLanguage = kEnglish;
-    // Replaced by the current directory at the first start.
-    std::string SaveFolder = "/";
+    // The current directory from the first start on, whatever its length; empty while
+    // no folder is known, and then nothing is read or written until one is chosen.
+    std::string SaveFolder;
     bool FirstStart = true;
 
     // The three menu.dat records and the time zone packed into the family-2 clock byte.
@@ -74,10 +75,6 @@ inline std::uint16_t GetModelCode(const AppState& state) { return state.ModelCod
 
 // Reads the catalogue every time; writes a trace line with the value.
 std::uint8_t GetCamWirelessFunc(const AppState& state, const TraceFn& trace);
-
-// Makes the current directory the save folder at the first start, unless it is longer
-// than the folder edit holds (259 bytes); then the old one stays, said only in the trace.
-bool SetSaveFolder(AppState& state, const std::string& folder, const TraceFn& trace);
 
 // Makes `slot` the selected model of the active group and looks up its picture and layout.
 // On a change of model the wireless edits of the one before are kept aside, and the new

@@ -1,13 +1,41 @@
 #include "core/file_system.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdio>
-#include <cstdlib>
+#include <climits>
 
-int PosixFileSystem::MakeTemporary(std::string& pattern) { return ::mkostemp(pattern.data(), O_CLOEXEC); }
+int PosixFileSystem::OpenFolder(const std::string& path)
+{
+    return ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
+int PosixFileSystem::Status(const std::string& path, struct stat& status) { return ::stat(path.c_str(), &status); }
+
+int PosixFileSystem::FileStatus(int descriptor, struct stat& status) { return ::fstat(descriptor, &status); }
+
+int PosixFileSystem::StatusAt(int folder, const std::string& name, struct stat& status, bool followLink)
+{
+    return ::fstatat(folder, name.c_str(), &status, followLink ? 0 : AT_SYMLINK_NOFOLLOW);
+}
+
+ssize_t PosixFileSystem::ReadLinkAt(int folder, const std::string& name, std::string& target)
+{
+    char text[PATH_MAX];
+    const ssize_t length = ::readlinkat(folder, name.c_str(), text, sizeof text);
+    if (length >= 0) target.assign(text, static_cast<std::size_t>(length));
+    return length;
+}
+
+int PosixFileSystem::OpenAt(int folder, const std::string& name, int flags, mode_t mode)
+{
+    return ::openat(folder, name.c_str(), flags, mode);
+}
+
+ssize_t PosixFileSystem::Read(int descriptor, void* buffer, std::size_t length)
+{
+    return ::read(descriptor, buffer, length);
+}
 
 ssize_t PosixFileSystem::Write(int descriptor, const void* buffer, std::size_t length)
 {
@@ -25,14 +53,11 @@ int PosixFileSystem::ChangeOwner(int descriptor, uid_t owner, gid_t group)
 
 int PosixFileSystem::ChangeMode(int descriptor, mode_t mode) { return ::fchmod(descriptor, mode); }
 
-int PosixFileSystem::Rename(const std::string& from, const std::string& to)
+int PosixFileSystem::RenameAt(int folder, const std::string& from, const std::string& to)
 {
-    return std::rename(from.c_str(), to.c_str());
+    return ::renameat(folder, from.c_str(), folder, to.c_str());
 }
+
+int PosixFileSystem::UnlinkAt(int folder, const std::string& name) { return ::unlinkat(folder, name.c_str(), 0); }
 
 int PosixFileSystem::Unlink(const std::string& path) { return ::unlink(path.c_str()); }
-
-int PosixFileSystem::OpenFolder(const std::string& folder)
-{
-    return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-}

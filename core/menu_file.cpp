@@ -154,7 +154,8 @@ bool ReadMenuFile(MenuStore& store, const MenuFileContext& context)
     }
 
     const std::string path = MenuFilePath(context.folder);
-    const long long fileSize = QueryFileSize(path);
+    // No folder chosen is no reason to read the root of the file system.
+    const long long fileSize = context.folder.empty() ? 0 : QueryFileSize(path);
     TraceLine(trace, "iGetFileSize = %lld\n", fileSize);
     if (fileSize != recordSize) {
         TraceLine(trace, "File szie != struct size!\n");
@@ -195,7 +196,8 @@ WriteResult WriteMenuFile(MenuStore& store, const MenuFileContext& context)
     StampWriterFlag(written, context.family, [&stampLines](std::string_view line) { stampLines.emplace_back(line); });
     const RecordImage image = ScrambledImage(written, context.family);
     const WriteResult result =
-        WriteFileReplacing(path, std::span(image.data(), static_cast<std::size_t>(recordSize)));
+        context.folder.empty() ? WriteResult{WriteFailure::NoFolder}
+                               : WriteFileReplacing(path, std::span(image.data(), static_cast<std::size_t>(recordSize)));
     if (!result.opened) {
         TraceLine(trace, "Open file - \"%s\" err!\n", path.c_str());
         TraceSeparator(trace);

@@ -8,8 +8,8 @@
 #include "core/file_io.h"
 #include "core/menu_record.h"
 
-// Path of menu.dat in a folder: folder + '/' + "menu.dat" (an empty folder
-// gives "/menu.dat").
+// Path of menu.dat in a folder: folder + '/' + "menu.dat". An empty folder means none
+// was chosen: the read and write below then touch no file.
 std::string MenuFilePath(std::string_view folder);
 
 struct MenuFileContext {
@@ -30,7 +30,7 @@ bool ReadMenuFile(MenuStore& store, const MenuFileContext& context);
 // Writes the current family's record as menu.dat, scrambled, through a
 // temporary file in the same folder that replaces the old file only once it is
 // complete. On failure the result says why, and the old file and the record are
-// left as they were.
+// left as they were. A new file may be read by everyone, less the umask.
 WriteResult WriteMenuFile(MenuStore& store, const MenuFileContext& context);
 
 // Clears the family's record and fills in the factory defaults; family-2

@@ -89,7 +89,9 @@ WriteResult WriteSendSettingsFile(const AppState& state, const TraceFn& trace)
     std::vector<std::uint8_t> image = PlainImage(state, structFlag);
     ScrambleBytes(image.data(), static_cast<int>(image.size()));
 
-    const WriteResult result = WriteFileReplacing(path, image);
+    // No folder chosen is no reason to write into the root of the file system.
+    const WriteResult result = state.SaveFolder.empty() ? WriteResult{WriteFailure::NoFolder}
+                                                        : WriteFileReplacing(path, image, NewFileAccess::OwnerOnly);
     if (!result.opened) {
         TraceLine(trace, "Open file - \"%s\" err!\n", path.c_str());
         return result;
@@ -109,7 +111,7 @@ bool ReadSendSettingsFile(AppState& state, bool verify, const TraceFn& trace)
     TraceLine(trace, "sizeof = %d\n", static_cast<int>(recordSize));
 
     const std::string path = SendFilePath(state.SaveFolder);
-    const long long fileSize = QueryFileSize(path);
+    const long long fileSize = state.SaveFolder.empty() ? 0 : QueryFileSize(path);
     TraceLine(trace, "iGetFileSize = %lld\n", fileSize);
     if (fileSize != static_cast<long long>(recordSize)) {
         TraceLine(trace, "File szie != struct size!\n");

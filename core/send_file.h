@@ -21,7 +21,9 @@ std::uint16_t ExpectedStructFlag(const AppState& state, const TraceFn& trace);
 // Writes state.sSendSet (with state.sGpsMail for the GPS-mailbox models) into
 // SaveFolder as CFG.BIN, through a temporary file that replaces the old one only once it
 // is complete. The file carries the flag of the model selected now, whatever flag the
-// record in memory holds. The records in memory are left exactly as they were.
+// record in memory holds. The records in memory are left exactly as they were. A new file
+// is readable by its owner alone: it holds passwords. Without a SaveFolder nothing is
+// written or read.
 WriteResult WriteSendSettingsFile(const AppState& state, const TraceFn& trace);
 
 // Loads CFG.BIN from SaveFolder by the read rules. Fails, leaving the records alone,

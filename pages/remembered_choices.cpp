@@ -5,8 +5,6 @@
 #include <string_view>
 #include <vector>
 
-#include "pages/host_trace.h"
-
 namespace {
 
 constexpr std::string_view kSaveFolderKey = "SaveFolder";
@@ -42,22 +40,22 @@ void RestoreModel(AppState& state, const platform::Host& host)
     }
 }
 
-bool TakeFolder(AppState& state, platform::Host& host, const std::string& folder, std::string_view why)
+// Any folder the system gives, however long its path.
+void TakeFolder(AppState& state, platform::Host& host, const std::string& folder, std::string_view why)
 {
-    if (!SetSaveFolder(state, folder, HostTrace(host))) return false;
+    state.SaveFolder = folder;
     host.Trace("Save folder " + folder + " (" + std::string(why) + ")\n");
-    return true;
 }
 
 void RestoreSaveFolder(AppState& state, platform::Host& host)
 {
     const std::optional<std::string> remembered = host.Setting(kSaveFolderKey);
-    if (remembered && host.FolderExists(*remembered) && TakeFolder(state, host, *remembered, "last used")) return;
+    if (remembered && host.FolderExists(*remembered)) return TakeFolder(state, host, *remembered, "last used");
     const std::vector<std::string> volumes = host.RemovableVolumes();
-    if (volumes.size() == 1 && TakeFolder(state, host, volumes.front(), "the one removable volume")) return;
+    if (volumes.size() == 1) return TakeFolder(state, host, volumes.front(), "the one removable volume");
     const std::optional<std::string> directory = host.CurrentDirectory();
     if (!directory) {
-        host.Trace("Current directory unreadable, save folder stays " + state.SaveFolder + "\n");
+        host.Trace("Current directory unreadable, no save folder until one is chosen\n");
         return;
     }
     TakeFolder(state, host, *directory, "current directory");

@@ -176,7 +176,7 @@ void DlgCamSetup::WriteAndConfirm(platform::Dialog& dialog, const TextPair& succ
     // and replace the edits in memory with it.
     const WriteResult written = WriteMenuFile(state_.Menu, file);
     if (!written) {
-        ShowWarningText(host_, dialog, WriteFailureMessage(written, kMenuFileName, state_.UiLanguage),
+        ShowWarningText(host_, dialog, WriteFailureMessage(written, kMenuFileName, state_.SaveFolder, state_.UiLanguage),
                         state_.UiLanguage);
         return;
     }

@@ -195,7 +195,7 @@ void GenerateSendSettings(platform::Dialog& dialog, AppState& state, platform::H
     const WriteResult written = WriteSendSettingsFile(state, trace);
     if (!written) {
         TraceLine(trace, "Generate fail!\n");
-        ShowWarningText(host, dialog, WriteFailureMessage(written, kSendFileName, language), language);
+        ShowWarningText(host, dialog, WriteFailureMessage(written, kSendFileName, state.SaveFolder, language), language);
         return;
     }
     // The read-back reloads the records; if it fails, what the user entered stays in memory

@@ -40,7 +40,7 @@ QtHost::~QtHost() = default;
 
 int QtHost::RunPage(const DialogTemplate& dialogTemplate, Page& page)
 {
-    QtDialog dialog(dialogTemplate, page);
+    QtDialog dialog(dialogTemplate, page, pageResources_);
     page.OnInit(dialog);
     if (onShown) {
         QTimer::singleShot(0, &dialog, [hook = onShown, &dialog] { hook(dialog, dialog); });

@@ -9,6 +9,7 @@
 
 #include "platform/host.h"
 #include "platform/qt/interface_language.h"
+#include "platform/qt/page_resources.h"
 #include "platform/qt/removable_volumes.h"
 
 namespace platform::qt {
@@ -59,6 +60,7 @@ public:
 private:
     std::unique_ptr<QSettings> settings_;
     InterfaceLanguage language_;
+    PageResources pageResources_;
 };
 
 }  // namespace platform::qt

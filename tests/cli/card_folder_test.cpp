@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    "you have no permission to open this folder. Check its permissions.", true},
         FolderCase{"PathTooLong", [](const std::string& root) { return root + "/" + std::string(300, 'x'); },
-                   "the path is longer than the system allows. Use a shorter path, or cd into the card's folder first."}),
+                   "the folder's path is longer than the system allows. Use a shorter path."}),
     [](const auto& info) { return std::string(info.param.title); });
 
 TEST(CardFolderName, ControlCharactersAndBidiOverridesAreWrittenOut)

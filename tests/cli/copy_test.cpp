@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -52,14 +55,17 @@ TEST_F(CopyFixture, OneReadOnlyCardFailsAloneAndTheExitSaysSo)
     const std::string last = OpenCard("last");
     fs::permissions(readOnly, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                                   fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    // CFG.BIN is its writer's alone; the ordinary user must be able to read the source.
+    fs::permissions(source + "/CFG.BIN", fs::perms::others_read, fs::perm_options::add);
 
     const CliRun run = RunCliUnprivileged({"copy", source, first, readOnly, last});
 
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_THAT(run.out, HasSubstr(first + ": menu.dat and CFG.BIN written and verified.\n"));
     EXPECT_THAT(run.err, HasSubstr(readOnly + ": FAILED: menu.dat was not written: you have no permission to write in "
-                                              "this folder. Choose another folder. The settings already on the card "
-                                              "were not changed.\n"));
+                                              "the folder " + readOnly + ". Choose another folder. On the card now: "
+                                              "no menu.dat, as before; no CFG.BIN, as before. Its settings are "
+                                              "unchanged.\n"));
     EXPECT_THAT(run.out, HasSubstr(last + ": menu.dat and CFG.BIN written and verified.\n"));
     EXPECT_THAT(run.out, HasSubstr("Copied onto 2 of 3 cards; 1 failed.\n"));
     EXPECT_THAT(run.out, Not(HasSubstr("FAILED")));
@@ -97,31 +103,34 @@ TEST_F(CopyFixture, ACardThatFailsHalfwayGetsItsEarlierFilesBack)
 
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_THAT(run.err, HasSubstr(card + ": FAILED: CFG.BIN on the card cannot be read: a folder or device has this "
-                                          "name, not a file; it was not replaced. The files already written to this "
-                                          "card were put back as they were; the card's settings are unchanged.\n"));
+                                          "name, not a file; it was not replaced. On the card now: menu.dat as it was "
+                                          "before; CFG.BIN as it was before. Its settings are unchanged.\n"));
     EXPECT_EQ(ReadRawFile(card + "/menu.dat"), earlierMenu);
     EXPECT_THAT(run.out, HasSubstr("Copied onto 1 of 2 cards; 1 failed.\n"));
 }
 
 // The card takes CFG.BIN but never confirms it: the folder's sync fails on the second
-// write. A pulled card then fails every later call too.
+// write. A pulled card then takes no new file either.
 class SecondFileUnconfirmed final : public PosixFileSystem {
 public:
     explicit SecondFileUnconfirmed(bool cardPulled = false) : cardPulled_(cardPulled) {}
 
-    int MakeTemporary(std::string& pattern) override
+    int OpenAt(int folder, const std::string& name, int flags, mode_t mode) override
     {
-        return Gone() ? -1 : PosixFileSystem::MakeTemporary(pattern);
+        if (cardPulled_ && failed_ && (flags & O_CREAT) != 0) {
+            errno = EIO;
+            return -1;
+        }
+        return PosixFileSystem::OpenAt(folder, name, flags, mode);
     }
-    int OpenFolder(const std::string& folder) override
+    int OpenFolder(const std::string& path) override
     {
         ++folderOpens_;
-        return folder_ = PosixFileSystem::OpenFolder(folder);
+        return folder_ = PosixFileSystem::OpenFolder(path);
     }
     int Sync(int descriptor) override
     {
-        if (descriptor == folder_ && folderOpens_ == 2) {
-            folder_ = -1;  // the number is free for later files once the folder is closed
+        if (descriptor == folder_ && folderOpens_ == 2 && !failed_) {
             failed_ = true;
             errno = EIO;
             return -1;
@@ -130,12 +139,6 @@ public:
     }
 
 private:
-    bool Gone()
-    {
-        if (cardPulled_ && failed_) errno = EIO;
-        return cardPulled_ && failed_;
-    }
-
     bool cardPulled_;
     bool failed_ = false;
     int folderOpens_ = 0;
@@ -150,7 +153,7 @@ Arguments CopyArguments(const std::string& source, const std::string& card)
     return arguments;
 }
 
-TEST_F(CopyFixture, AnUnconfirmedFileIsPutBackWithTheOthers)
+TEST_F(CopyFixture, AnUnconfirmedFileIsPutBackWithTheOthersAndTheCardIsCheckedAfterwards)
 {
     const std::string card = folder.Card("card");
     WriteMenu(card, model::kTc5804G);
@@ -164,13 +167,13 @@ TEST_F(CopyFixture, AnUnconfirmedFileIsPutBackWithTheOthers)
     EXPECT_EQ(CopyCommand(CopyArguments(source, card), KnownModels(), out, err, fileSystem), kExitFailed);
 
     EXPECT_THAT(err.str(), HasSubstr(card + ": FAILED: CFG.BIN was written, but the card did not confirm that it "
-                                            "holds it. The files already written to this card were put back as they "
-                                            "were; the card's settings are unchanged.\n"));
+                                            "holds it. On the card now: menu.dat as it was before; CFG.BIN as it was "
+                                            "before. Its settings are unchanged.\n"));
     EXPECT_EQ(ReadRawFile(card + "/menu.dat"), earlierMenu);
     EXPECT_EQ(ReadRawFile(card + "/CFG.BIN"), earlierSend);
 }
 
-TEST_F(CopyFixture, ACardThatCannotBePutBackIsToldToBeCopiedAgain)
+TEST_F(CopyFixture, ACardThatCannotBePutBackSaysWhatItHoldsFileByFile)
 {
     const std::string card = folder.Card("card");
     WriteMenu(card, model::kTc5804G);
@@ -180,9 +183,118 @@ TEST_F(CopyFixture, ACardThatCannotBePutBackIsToldToBeCopiedAgain)
 
     EXPECT_EQ(CopyCommand(CopyArguments(source, card), KnownModels(), out, err, fileSystem), kExitFailed);
 
-    EXPECT_THAT(err.str(), HasSubstr("menu.dat could not be put back as it was: "));
-    EXPECT_THAT(err.str(), HasSubstr("Insert it again and try again. This card's settings files no longer belong "
-                                     "together; copy onto it again.\n"));
+    EXPECT_THAT(err.str(), HasSubstr(" menu.dat could not be put back as it was: menu.dat was not written: the card "
+                                     "was removed or could not be written. Insert it again and try again. On the card "
+                                     "now: menu.dat the copied file; no CFG.BIN, as before. Its settings files no "
+                                     "longer belong together; copy onto it again.\n"));
+    EXPECT_EQ(ReadRawFile(card + "/menu.dat"), ReadRawFile(source + "/menu.dat"));
+    EXPECT_FALSE(fs::exists(card + "/CFG.BIN"));
+}
+
+// The card is unmounted, or its folder swapped for a link to another one, once the
+// first file is on it: the folder's path then leads to another file system, or folder.
+class FolderGoneAfterTheFirstFile final : public PosixFileSystem {
+public:
+    FolderGoneAfterTheFirstFile(bool swap, std::string card, std::string other)
+        : swap_(swap), card_(std::move(card)), other_(std::move(other))
+    {
+    }
+
+    int OpenFolder(const std::string& path) override
+    {
+        if (++folderOpens_ == 2 && !swap_) unmounted_ = true;
+        return PosixFileSystem::OpenFolder(path);
+    }
+    int Status(const std::string& path, struct stat& status) override
+    {
+        const int result = PosixFileSystem::Status(path, status);
+        if (result == 0 && unmounted_ && path == card_) ++status.st_dev;
+        return result;
+    }
+    int Close(int descriptor) override
+    {
+        // The first write's folder closes last of all its calls.
+        if (swap_ && folderOpens_ == 1 && !swapped_ && IsFolder(descriptor)) {
+            swapped_ = true;
+            fs::rename(card_, card_ + ".moved");
+            fs::create_directory_symlink(other_, card_);
+        }
+        return PosixFileSystem::Close(descriptor);
+    }
+
+private:
+    static bool IsFolder(int descriptor)
+    {
+        struct stat status {};
+        return ::fstat(descriptor, &status) == 0 && S_ISDIR(status.st_mode);
+    }
+
+    bool swap_;
+    std::string card_;
+    std::string other_;
+    int folderOpens_ = 0;
+    bool unmounted_ = false;
+    bool swapped_ = false;
+};
+
+TEST_F(CopyFixture, ACardWhoseFolderWentAwayIsNeitherPutBackNorCalledCopied)
+{
+    for (const bool swap : {false, true}) {
+        SCOPED_TRACE(swap ? "swapped" : "unmounted");
+        const std::string card = folder.Card(swap ? "swapped" : "unmounted");
+        const std::string other = folder.Card(swap ? "other-swapped" : "other-unmounted");
+        WriteMenu(card, model::kTc5804G);
+        const Bytes earlierMenu = ReadRawFile(card + "/menu.dat");
+        std::ostringstream out;
+        std::ostringstream err;
+        FolderGoneAfterTheFirstFile fileSystem(swap, card, other);
+
+        EXPECT_EQ(CopyCommand(CopyArguments(source, card), KnownModels(), out, err, fileSystem), kExitFailed);
+
+        if (swap) {
+            EXPECT_EQ(err.str(), card + ": FAILED: " + card + " no longer leads to the folder the copy began in: the "
+                                        "card may have been removed. What it holds could not be checked; insert it "
+                                        "and copy onto it again.\n");
+            EXPECT_TRUE(fs::is_empty(other));
+            EXPECT_EQ(ReadRawFile(card + ".moved/menu.dat"), ReadRawFile(source + "/menu.dat"));
+        } else {
+            EXPECT_EQ(err.str(), card + ": FAILED: CFG.BIN may not have been written: the card was removed while the "
+                                        "file was being written (" + card + " no longer leads to it). What the card "
+                                        "holds now is not known; insert it again and try again.\n");
+            EXPECT_FALSE(fs::exists(card + "/CFG.BIN"));
+        }
+        EXPECT_EQ(out.str(), "Copied onto 0 of 1 cards; 1 failed.\n");
+        EXPECT_NE(ReadRawFile((swap ? card + ".moved" : card) + "/menu.dat"), earlierMenu);
+    }
+}
+
+TEST_F(CopyFixture, ANewCardGetsAPrivateCfgBinWhateverTheSourceModeAndUmask)
+{
+    ASSERT_EQ(::chmod((source + "/CFG.BIN").c_str(), 0644), 0);
+    for (const mode_t mask : {mode_t{022}, mode_t{077}}) {
+        const std::string card = folder.Card("card" + std::to_string(mask));
+        const mode_t saved = ::umask(mask);
+        const CliRun run = RunCliWith({"copy", source, card});
+        ::umask(saved);
+
+        EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+        EXPECT_EQ(fs::status(card + "/CFG.BIN").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(fs::status(card + "/menu.dat").permissions() & fs::perms::others_read,
+                  mask == 022 ? fs::perms::others_read : fs::perms::none);
+    }
+}
+
+TEST_F(CopyFixture, ACardPathLongerThanTheSystemTakesIsSaidAsSuch)
+{
+    std::string tooLong = folder.Path();
+    while (tooLong.size() <= PATH_MAX) tooLong += "/" + std::string(60, 'd');
+
+    const CliRun run = RunCliWith({"copy", source, tooLong});
+
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_THAT(run.err, HasSubstr(": FAILED: the folder's path is longer than the system allows. Use a shorter "
+                                   "path.\n"));
+    EXPECT_THAT(run.err, Not(HasSubstr("removed")));
 }
 
 TEST_F(CopyFixture, AMissingCardFolderIsNamedAsSuch)

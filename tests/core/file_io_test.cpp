@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -37,13 +38,12 @@ struct stat StatusOf(const std::string& path)
 
 mode_t ModeOf(const std::string& path) { return StatusOf(path).st_mode & 07777; }
 
-// What lies at menu.dat before a write, and what must be there after it.
-enum class Expect { WrittenThrough, Refused };
-
+// What lies at the card's menu.dat before a write, and what the write must do with it.
+// The card is the folder "card"; "outside" lies beside it.
 struct Obstacle {
     const char* name;
-    void (*make)(const TemporaryFolder& folder);  // makes menu.dat and whatever it points to
-    Expect expect;
+    void (*make)(const TemporaryFolder& folder);  // makes card/menu.dat and whatever it points to
+    WriteFailure expect;                          // None: written through to `target`
     const char* target;  // where the bytes must land, or what must stay as it was
 };
 
@@ -51,74 +51,104 @@ void MakeFifo(const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0644),
 
 void LinkTo(const TemporaryFolder& folder, const std::string& target)
 {
-    fs::create_symlink(target, folder.File("menu.dat"));
+    fs::create_symlink(target, folder.File("card/menu.dat"));
 }
 
 const Obstacle kObstacles[] = {
-    {"a directory", [](const TemporaryFolder& f) { fs::create_directory(f.File("menu.dat")); }, Expect::Refused,
-     "menu.dat"},
-    {"a FIFO", [](const TemporaryFolder& f) { MakeFifo(f.File("menu.dat")); }, Expect::Refused, "menu.dat"},
+    {"a directory", [](const TemporaryFolder& f) { fs::create_directory(f.File("card/menu.dat")); },
+     WriteFailure::NotARegularFile, "card/menu.dat"},
+    {"a FIFO", [](const TemporaryFolder& f) { MakeFifo(f.File("card/menu.dat")); }, WriteFailure::NotARegularFile,
+     "card/menu.dat"},
     {"a link loop",
      [](const TemporaryFolder& f) {
-         fs::create_symlink("loop.dat", f.File("menu.dat"));
-         fs::create_symlink("menu.dat", f.File("loop.dat"));
+         fs::create_symlink("loop.dat", f.File("card/menu.dat"));
+         fs::create_symlink("menu.dat", f.File("card/loop.dat"));
      },
-     Expect::Refused, "loop.dat"},
+     WriteFailure::NotARegularFile, "card/loop.dat"},
     {"a link to a FIFO",
      [](const TemporaryFolder& f) {
-         MakeFifo(f.File("pipe"));
+         MakeFifo(f.File("card/pipe"));
          LinkTo(f, "pipe");
      },
-     Expect::Refused, "pipe"},
+     WriteFailure::NotARegularFile, "card/pipe"},
     {"a link to a directory",
      [](const TemporaryFolder& f) {
-         fs::create_directory(f.File("inner"));
-         LinkTo(f, f.File("inner"));
+         fs::create_directory(f.File("card/inner"));
+         LinkTo(f, f.File("card/inner"));
      },
-     Expect::Refused, "inner"},
-    {"a chain of relative links to a file",
+     WriteFailure::NotARegularFile, "card/inner"},
+    {"a chain of links to a file of the folder",
      [](const TemporaryFolder& f) {
-         fs::create_directory(f.File("inner"));
-         WriteRawFile(f.File("inner/real.dat"), kOld);
-         fs::create_symlink("real.dat", f.File("inner/hop"));
-         LinkTo(f, "inner/hop");
+         WriteRawFile(f.File("card/real.dat"), kOld);
+         fs::create_symlink("real.dat", f.File("card/hop"));
+         LinkTo(f, "hop");
      },
-     Expect::WrittenThrough, "inner/real.dat"},
-    {"a link to a file not there yet",
+     WriteFailure::None, "card/real.dat"},
+    {"a link by full path to a file of the folder",
      [](const TemporaryFolder& f) {
-         fs::create_directory(f.File("inner"));
-         LinkTo(f, f.File("inner/later.dat"));
+         WriteRawFile(f.File("card/real.dat"), kOld);
+         LinkTo(f, f.File("card/real.dat"));
      },
-     Expect::WrittenThrough, "inner/later.dat"},
+     WriteFailure::None, "card/real.dat"},
+    {"a link to a file outside the folder",
+     [](const TemporaryFolder& f) {
+         WriteRawFile(f.File("outside/notes.txt"), kOld);
+         LinkTo(f, "../outside/notes.txt");
+     },
+     WriteFailure::LinkOutOfFolder, "outside/notes.txt"},
+    {"a link to a file in a folder within",
+     [](const TemporaryFolder& f) {
+         fs::create_directory(f.File("card/inner"));
+         WriteRawFile(f.File("card/inner/real.dat"), kOld);
+         LinkTo(f, "inner/real.dat");
+     },
+     WriteFailure::LinkOutOfFolder, "card/inner/real.dat"},
+    {"a link to a file of the same name outside",
+     [](const TemporaryFolder& f) {
+         WriteRawFile(f.File("outside/real.dat"), kOld);
+         WriteRawFile(f.File("card/real.dat"), kOld);
+         LinkTo(f, f.File("outside/real.dat"));
+     },
+     WriteFailure::LinkOutOfFolder, "outside/real.dat"},
+    {"a link to nothing outside the folder", [](const TemporaryFolder& f) { LinkTo(f, "../outside/later.dat"); },
+     WriteFailure::BrokenLink, "outside/later.dat"},
+    {"a link to nothing in the folder", [](const TemporaryFolder& f) { LinkTo(f, "later.dat"); },
+     WriteFailure::BrokenLink, "card/later.dat"},
 };
 
-TEST(WriteFileReplacing, WritesThroughLinksOnlyToFilesAndRefusesEverythingElse)
+TEST(WriteFileReplacing, WritesThroughLinksOnlyToFilesOfTheFolderAndRefusesEverythingElse)
 {
     for (const Obstacle& obstacle : kObstacles) {
         SCOPED_TRACE(obstacle.name);
         const TemporaryFolder folder;
+        fs::create_directory(folder.File("card"));
+        fs::create_directory(folder.File("outside"));
         obstacle.make(folder);
-        const std::set<std::string> before = folder.Entries();
+        const auto everything = [&] {
+            std::set<std::string> names;
+            for (const auto& entry : fs::recursive_directory_iterator(folder.Path())) {
+                names.insert(entry.path().string());
+            }
+            return names;
+        };
+        const std::set<std::string> before = everything();
         const std::string target = folder.File(obstacle.target);
         const mode_t kindBefore = StatusOf(target).st_mode & S_IFMT;
 
-        const WriteResult result = WriteFileReplacing(folder.File("menu.dat"), kNew);
+        const WriteResult result = WriteFileReplacing(folder.File("card/menu.dat"), kNew);
 
-        if (obstacle.expect == Expect::WrittenThrough) {
-            EXPECT_TRUE(result.Ok());
+        EXPECT_EQ(result.failure, obstacle.expect);
+        if (obstacle.expect == WriteFailure::None) {
             EXPECT_EQ(ReadRawFile(target), kNew);
-            EXPECT_TRUE(fs::is_symlink(folder.File("menu.dat")));
+            EXPECT_TRUE(fs::is_symlink(folder.File("card/menu.dat")));
         } else {
-            EXPECT_EQ(result.failure, WriteFailure::NotARegularFile);
             EXPECT_FALSE(result.opened);
             EXPECT_EQ(StatusOf(target).st_mode & S_IFMT, kindBefore);
-        }
-        EXPECT_EQ(folder.Entries(), before);
-        if (fs::is_directory(folder.File("inner"))) {
-            for (const auto& entry : fs::directory_iterator(folder.File("inner"))) {
-                EXPECT_NE(entry.path().filename().string()[0], '.') << "leftover " << entry.path();
+            if (S_ISREG(kindBefore)) {
+                EXPECT_EQ(ReadRawFile(target), kOld);
             }
         }
+        EXPECT_EQ(everything(), before);
     }
 }
 
@@ -130,7 +160,7 @@ TEST(WriteFileReplacing, RefusesADeviceBehindALink)
     if (::mknod(device.c_str(), S_IFCHR | 0666, ::makedev(1, 3)) != 0) {
         GTEST_SKIP() << "this system does not let even the superuser make a device node";
     }
-    LinkTo(folder, device);
+    fs::create_symlink(device, folder.File("menu.dat"));
 
     EXPECT_EQ(WriteFileReplacing(folder.File("menu.dat"), kNew).failure, WriteFailure::NotARegularFile);
 
@@ -138,26 +168,49 @@ TEST(WriteFileReplacing, RefusesADeviceBehindALink)
     EXPECT_EQ(folder.Entries(), (std::set<std::string>{"menu.dat", "null"}));
 }
 
-TEST(WriteFileReplacing, KeepsOnlyThePermissionBitsOfTheOldFile)
+// The process's umask for one scope.
+class Umask {
+public:
+    explicit Umask(mode_t mask) : saved_(::umask(mask)) {}
+    ~Umask() { ::umask(saved_); }
+    Umask(const Umask&) = delete;
+    Umask& operator=(const Umask&) = delete;
+
+private:
+    mode_t saved_;
+};
+
+TEST(WriteFileReplacing, GivesANewFileItsAccessLessTheUmaskAndAReplacedOneOnlyItsOwnBits)
 {
     struct Case {
+        NewFileAccess access;
         std::optional<mode_t> before;  // nothing: no old file
-        mode_t after;
+        mode_t afterUmask022;
+        mode_t afterUmask077;
     };
-    for (const Case& c : {Case{std::nullopt, 0644}, Case{0640, 0640}, Case{0755, 0644}, Case{06777, 0666},
-                          Case{01622, 0622}, Case{0600, 0600}}) {
-        SCOPED_TRACE(c.before ? std::to_string(*c.before) : "no old file");
-        const TemporaryFolder folder;
-        const std::string file = folder.File("menu.dat");
-        if (c.before) {
-            WriteRawFile(file, kOld);
-            ASSERT_EQ(::chmod(file.c_str(), *c.before), 0);
+    constexpr NewFileAccess kEveryone = NewFileAccess::Everyone;
+    constexpr NewFileAccess kOwnerOnly = NewFileAccess::OwnerOnly;
+    for (const Case& c : {Case{kEveryone, std::nullopt, 0644, 0600}, Case{kOwnerOnly, std::nullopt, 0600, 0600},
+                          Case{kEveryone, 0640, 0640, 0640}, Case{kOwnerOnly, 0644, 0644, 0644},
+                          Case{kEveryone, 0755, 0644, 0644}, Case{kEveryone, 06777, 0666, 0666},
+                          Case{kOwnerOnly, 01622, 0622, 0622}, Case{kEveryone, 0600, 0600, 0600}}) {
+        for (const mode_t mask : {mode_t{022}, mode_t{077}}) {
+            SCOPED_TRACE((c.access == kEveryone ? "everyone, " : "owner only, ") +
+                         (c.before ? std::to_string(*c.before) : std::string("no old file")) + ", umask " +
+                         std::to_string(mask));
+            const TemporaryFolder folder;
+            const std::string file = folder.File("menu.dat");
+            if (c.before) {
+                WriteRawFile(file, kOld);
+                ASSERT_EQ(::chmod(file.c_str(), *c.before), 0);
+            }
+            const Umask umask(mask);
+
+            ASSERT_TRUE(WriteFileReplacing(file, kNew, c.access).Ok());
+
+            EXPECT_EQ(ModeOf(file), mask == 022 ? c.afterUmask022 : c.afterUmask077);
+            EXPECT_EQ(ReadRawFile(file), kNew);
         }
-
-        ASSERT_TRUE(WriteFileReplacing(file, kNew).Ok());
-
-        EXPECT_EQ(ModeOf(file), c.after);
-        EXPECT_EQ(ReadRawFile(file), kNew);
     }
 }
 
@@ -273,6 +326,24 @@ TEST(WriteFileReplacing, NamesAFolderPathThroughAFileAndAFileSizeLimit)
     EXPECT_EQ(folder.Entries(), std::set<std::string>{"DCIM"});
 }
 
+TEST(WriteFileReplacing, WritesIntoAnyFolderPathTheSystemOpensAndNamesOneTooLongForIt)
+{
+    const TemporaryFolder folder;
+    std::string deep = folder.Path();
+    while (deep.size() <= 300) {
+        deep += "/" + std::string(60, 'd');
+        fs::create_directory(deep);
+    }
+    ASSERT_TRUE(WriteFileReplacing(deep + "/menu.dat", kNew).Ok());
+    EXPECT_EQ(ReadRawFile(deep + "/menu.dat"), kNew);
+
+    std::string tooLong = folder.Path();
+    while (tooLong.size() <= PATH_MAX) tooLong += "/" + std::string(60, 'd');
+    const WriteResult refused = WriteFileReplacing(tooLong + "/menu.dat", kNew);
+    EXPECT_EQ(refused.failure, WriteFailure::PathTooLong);
+    EXPECT_EQ(refused.errorNumber, ENAMETOOLONG);
+}
+
 TEST(ReadWholeFile, AcceptsOnlyARegularFileOfExactlyTheRecordSize)
 {
     struct Case {
@@ -295,7 +366,7 @@ TEST(ReadWholeFile, AcceptsOnlyARegularFileOfExactlyTheRecordSize)
         {"a link to a FIFO",
          [](const TemporaryFolder& f) {
              MakeFifo(f.File("pipe"));
-             LinkTo(f, "pipe");
+             fs::create_symlink("pipe", f.File("menu.dat"));
          },
          false},
         {"exactly the record", [](const TemporaryFolder& f) { WriteRawFile(f.File("menu.dat"), Bytes(kRecordSize, 0x33)); },

@@ -276,11 +276,10 @@ TEST(WriteMenuFile, FailsWithoutWritableFolder)
     EXPECT_EQ(ReadRawFile(regularFile), Bytes(3, 1));
 }
 
-TEST(WriteMenuFile, WritesThroughALinkToTheFileItNames)
+TEST(WriteMenuFile, WritesThroughALinkToAFileOfTheFolder)
 {
     const TemporaryFolder folder;
-    fs::create_directory(folder.Path() + "/elsewhere");
-    const std::string realFile = folder.Path() + "/elsewhere/real.dat";
+    const std::string realFile = folder.Path() + "/real.dat";
     WriteRawFile(realFile, Bytes(44, 7));
     fs::create_symlink(realFile, folder.MenuFile());
     MenuStore store;
@@ -290,7 +289,7 @@ TEST(WriteMenuFile, WritesThroughALinkToTheFileItNames)
     EXPECT_TRUE(fs::is_symlink(folder.MenuFile()));
     EXPECT_EQ(ReadRawFile(realFile).size(), 44u);
     EXPECT_NE(ReadRawFile(realFile), Bytes(44, 7));
-    EXPECT_EQ(folder.Entries(), (std::set<std::string>{"elsewhere", "menu.dat"}));
+    EXPECT_EQ(folder.Entries(), (std::set<std::string>{"real.dat", "menu.dat"}));
 }
 
 TEST(WriteMenuFile, LeavesAWriteProtectedFileAlone)

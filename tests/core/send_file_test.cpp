@@ -480,13 +480,12 @@ TEST(WriteSendSettingsFile, LeavesAPipeNamedLikeTheFileAloneWithoutWaiting)
     EXPECT_EQ(folder.Entries(), std::set<std::string>{"CFG.BIN"});
 }
 
-TEST(WriteSendSettingsFile, WritesThroughALinkToTheFileItNames)
+TEST(WriteSendSettingsFile, WritesThroughALinkOnlyToAFileOfTheFolder)
 {
     const TemporaryFolder folder;
-    fs::create_directory(folder.Path() + "/elsewhere");
-    const std::string realFile = folder.Path() + "/elsewhere/real.bin";
+    const std::string realFile = folder.Path() + "/real.bin";
     WriteRawFile(realFile, Bytes(kBaseSize, 7));
-    fs::create_symlink(realFile, folder.SendFile());
+    fs::create_symlink("real.bin", folder.SendFile());
     AppState state = StateFor(kTc460_4g, folder.Path());
     FillSample(state.sSendSet);
 
@@ -494,7 +493,27 @@ TEST(WriteSendSettingsFile, WritesThroughALinkToTheFileItNames)
 
     EXPECT_TRUE(fs::is_symlink(folder.SendFile()));
     EXPECT_EQ(ReadRawFile(realFile), Scrambled(SampleImage(kBaseSize, 22).bytes()));
-    EXPECT_EQ(folder.Entries(), (std::set<std::string>{"elsewhere", "CFG.BIN"}));
+    EXPECT_EQ(folder.Entries(), (std::set<std::string>{"real.bin", "CFG.BIN"}));
+
+    fs::create_directory(folder.Path() + "/elsewhere");
+    WriteRawFile(folder.Path() + "/elsewhere/real.bin", Bytes(kBaseSize, 7));
+    fs::remove(folder.SendFile());
+    fs::create_symlink("elsewhere/real.bin", folder.SendFile());
+    EXPECT_EQ(WriteSendSettingsFile(state, {}).failure, WriteFailure::LinkOutOfFolder);
+    EXPECT_EQ(ReadRawFile(folder.Path() + "/elsewhere/real.bin"), Bytes(kBaseSize, 7));
+}
+
+// It holds passwords: whatever the umask, no other user may read a new one.
+TEST(WriteSendSettingsFile, CreatesAFileOnlyItsOwnerMayRead)
+{
+    const TemporaryFolder folder;
+    AppState state = StateFor(kTc460_4g, folder.Path());
+    const mode_t saved = ::umask(0);
+    const WriteResult result = WriteSendSettingsFile(state, {});
+    ::umask(saved);
+
+    ASSERT_TRUE(result);
+    EXPECT_EQ(fs::status(folder.SendFile()).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
 TEST(WriteSendSettingsFile, RefusesAWriteProtectedFile)

@@ -36,8 +36,9 @@ const std::map<std::string, std::set<std::string>>& AllowedIncludes()
         // The command-line companion: the core, the pages' text tables for names and values,
         // and the windowing layer's Qt-free text and locale helpers.
         {"cli", {"pages/camera", "pages/wireless", "pages", "core", "platform", "resources/templates"}},
-        {"bench", {"cli", "pages/main", "pages/camera", "pages/wireless", "pages", "core", "platform",
-                   "platform/headless", "resources/templates"}},
+        // Benchmarks stand over the whole program: the real windows and the navigation too.
+        {"bench", {"app", "cli", "pages/main", "pages/camera", "pages/wireless", "pages", "core", "platform",
+                   "platform/headless", "platform/qt", "resources/templates"}},
     };
     return kTable;
 }

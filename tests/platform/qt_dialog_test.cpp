@@ -307,6 +307,13 @@ TEST_F(QtDialogTest, OneLineLabelsStandLevelWithTheirControl)
     });
 }
 
+// The width in which Qt itself shows every entry of a list whole.
+int WidthForEveryEntry(QComboBox& list)
+{
+    list.setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    return list.sizeHint().width();
+}
+
 TEST_F(QtDialogTest, ADropDownGrowsToItsLongestEntryAndItsRowMovesAlong)
 {
     Run([&](QDialog& window, Dialog& dialog) {
@@ -322,13 +329,13 @@ TEST_F(QtDialogTest, ADropDownGrowsToItsLongestEntryAndItsRowMovesAlong)
         QCoreApplication::processEvents();
         const int growth = list.width() - listBefore.width();
         EXPECT_GT(growth, 0);
-        EXPECT_EQ(list.width(), std::min(list.sizeHint().width(), listBefore.width() + growth));
+        EXPECT_EQ(list.width(), std::min(WidthForEveryEntry(list), listBefore.width() + growth));
         EXPECT_EQ(unit.geometry(), unitBefore.translated(growth, 0));
         EXPECT_LT(list.geometry().right(), unit.geometry().left());
 
         dialog.AddEntry(kSizeList, QString(200, 'W').toStdString());
         QCoreApplication::processEvents();
-        EXPECT_LT(list.width(), list.sizeHint().width()) << "held at the page's edge";
+        EXPECT_LT(list.width(), WidthForEveryEntry(list)) << "held at the page's edge";
         EXPECT_LT(unit.geometry().right(), window.width());
     });
 }

@@ -3,12 +3,13 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
-// Widgets need a QApplication; without a display the offscreen platform serves,
-// also when the build lists the tests. A host's settings store goes into a folder of the
-// run's own, never the user's.
+// Widgets need a QApplication; without a display the offscreen platform serves with a
+// desktop screen, also when the build lists the tests. A host's settings store goes into
+// a folder of the run's own, never the user's.
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" TRAILCAM_DESKTOP_SCREEN);
     const QTemporaryDir configHome;
     if (!configHome.isValid()) return 1;
     qputenv("XDG_CONFIG_HOME", configHome.path().toUtf8());

@@ -1,3 +1,4 @@
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -230,32 +231,24 @@ TEST_F(CameraPageTest, AFolderThatCannotTakeTheFileIsSaidAndLeavesTheOldFile)
 // A folder whose path leaves room for menu.dat but not for the temporary file beside it:
 // the write fails while the old file there stays readable. The page must neither report
 // that old file as generated nor replace the user's edits with it, and says why.
-TEST_F(CameraPageTest, FailedWriteIsNotReportedThroughAnOlderFile)
+// The temporary file is made beside menu.dat through the folder itself, so a folder whose
+// path leaves room for "/menu.dat" and no more is written all the same.
+TEST_F(CameraPageTest, AFolderPathAtTheSystemsLimitIsWritten)
 {
-    constexpr std::size_t kPathMax = 4096;
-    constexpr std::size_t kFolderLength = kPathMax - 14;  // "/menu.dat" fits, "/.menu.dat.XXXXXX" does not
+    constexpr std::size_t kFolderLength = PATH_MAX - 14;  // "/menu.dat" fits, "/.menu.dat.XXXXXX" does not
     fs::path deep = folder;
     while (kFolderLength - deep.string().size() - 1 > 250) deep /= std::string(200, 'd');
     deep /= std::string(kFolderLength - deep.string().size() - 1, 'e');
     ASSERT_EQ(deep.string().size(), kFolderLength);
     fs::create_directories(deep);
 
-    MenuStore store;
-    LoadMenuDefaults(store, 2, model::kTc460);
-    WriteFile(model::kTc460, store);
-    fs::rename(fs::path(folder) / "menu.dat", deep / "menu.dat");
-    const std::vector<char> before = FileBytes(deep / "menu.dat");
-    ASSERT_EQ(before.size(), 68u);
-
     state.SaveFolder = deep.string();
     Open(model::kTc460);
     ASSERT_TRUE(dialog->Pick(kMode, 1));
     ASSERT_TRUE(dialog->Click(kGenerate));
     ASSERT_EQ(host.Messages().size(), 1u);
-    EXPECT_EQ(host.Messages()[0].kind, platform::MessageKind::Warning);
-    EXPECT_EQ(host.Messages()[0].text.rfind("menu.dat was not written: ", 0), 0u) << host.Messages()[0].text;
-    EXPECT_EQ(state.Menu.F2.CapMode, 1);
-    EXPECT_EQ(FileBytes(deep / "menu.dat"), before);
+    EXPECT_EQ(host.Messages()[0].text, "Generate Success!\r\n" + deep.string());
+    EXPECT_EQ(FileBytes(deep / "menu.dat").size(), 68u);
 }
 
 // A card that takes only part of the file: the warning names the file and the reason,
@@ -271,12 +264,51 @@ TEST_F(CameraPageTest, AWriteCutShortIsSaidWithItsReason)
         const FileSizeLimit limit(10);
         dialog->Click(kGenerate);
     }
+    // The edit stays in memory, and the older file is not read back as if it were this one.
+    EXPECT_EQ(state.Menu.F2.CapMode, 2);
     ASSERT_EQ(host.Messages().size(), 1u);
     EXPECT_EQ(host.Messages()[0].kind, platform::MessageKind::Warning);
     EXPECT_EQ(host.Messages()[0].text, "menu.dat was not written: the card is full. Free some space and try again. "
                                        "The settings already on the card were not changed.");
     EXPECT_EQ(FileBytes(fs::path(folder) / "menu.dat"), before);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+}
+
+TEST_F(CameraPageTest, GenerateRefusesALinkOutOfTheFolderInEitherLanguage)
+{
+    const std::string card = folder + "/card";
+    fs::create_directory(card);
+    const std::vector<char> notes{'n', 'o', 't', 'e', 's'};
+    std::ofstream(folder + "/notes.txt", std::ios::binary).write(notes.data(), static_cast<std::streamsize>(notes.size()));
+    fs::create_symlink("../notes.txt", card + "/menu.dat");
+    state.SaveFolder = card;
+
+    Open(model::kTc460);
+    ASSERT_TRUE(dialog->Click(kGenerate));
+    state.UiLanguage = kChinese;
+    ASSERT_TRUE(dialog->Click(kGenerate));
+
+    ASSERT_EQ(host.Messages().size(), 2u);
+    EXPECT_EQ(host.Messages()[0].kind, platform::MessageKind::Warning);
+    EXPECT_EQ(host.Messages()[0].text, "menu.dat was not written: it is a link to a file outside the folder " +
+                                           card + ", and the settings are written only into that folder. Replace "
+                                           "the link with a file and try again. The settings already on the card "
+                                           "were not changed.");
+    EXPECT_EQ(host.Messages()[1].text, "未能写入 menu.dat：它是指向文件夹 " + card +
+                                           " 之外的文件的链接，而设置只写入该文件夹。请用普通文件替换该链接后重试。"
+                                           "卡上原有的设置未被改动。");
+    EXPECT_TRUE(fs::is_symlink(card + "/menu.dat"));
+    EXPECT_EQ(FileBytes(folder + "/notes.txt"), notes);
+}
+
+TEST_F(CameraPageTest, GenerateWithoutAFolderWritesNothingAndSaysToChooseOne)
+{
+    state.SaveFolder.clear();
+    Open(model::kTc460);
+    ASSERT_TRUE(dialog->Click(kGenerate));
+    ASSERT_EQ(host.Messages().size(), 1u);
+    EXPECT_EQ(host.Messages()[0].text, "menu.dat was not written: no folder has been chosen for it. Press Browse and "
+                                       "choose the card. The settings already on the card were not changed.");
 }
 
 TEST_F(CameraPageTest, BrowseSetsTheFolderUnlessCancelled)

@@ -45,20 +45,21 @@ TEST_F(MainPageTest, FirstStartTakesLanguageAndFolderFromTheSystem)
     }
 }
 
-TEST_F(MainPageTest, UnusableCurrentDirectoryKeepsTheFolderAndSaysSoOnlyInTheTrace)
+TEST_F(MainPageTest, TakesACurrentDirectoryOfAnyLengthAndNoOtherFolderWhenItIsUnreadable)
 {
-    host.SetCurrentDirectory(std::string(300, 'd'));
+    const std::string deep = "/media/card/" + std::string(300, 'd');
+    host.SetCurrentDirectory(deep);
     Open();
-    EXPECT_EQ(state.SaveFolder, "/");
+    EXPECT_EQ(state.SaveFolder, deep);
     EXPECT_TRUE(host.Messages().empty());
-    EXPECT_TRUE(std::ranges::any_of(host.TraceLines(), [](const std::string& line) {
-        return line.starts_with("Folder longer than 259 bytes, save folder stays /");
-    }));
 
     state = AppState{};
     host.SetCurrentDirectory(std::nullopt);
     Open();
-    EXPECT_EQ(state.SaveFolder, "/");
+    EXPECT_EQ(state.SaveFolder, "");
+    EXPECT_TRUE(std::ranges::any_of(host.TraceLines(), [](const std::string& line) {
+        return line.starts_with("Current directory unreadable, no save folder until one is chosen");
+    }));
 }
 
 TEST_F(MainPageTest, OpensWithEveryTextAndList)
