@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "cli/cli_texts.h"
+#include "core/core_dumps.h"
 #include "core/scramble.h"
 #include "core/send_record.h"
 
@@ -64,6 +65,8 @@ CardSettingsFile ReadMenu(std::string_view folder, const std::vector<const Camer
 CardSettingsFile ReadSend(std::string_view folder, std::span<const CameraModel> known,
                           const std::vector<const CameraModel*>& candidates, const CameraModel* given, int language)
 {
+    // The file holds passwords: from here on a crash must not write them into a core file.
+    StopCoreDumps();
     CardSettingsFile send{kSendFileName, ReadCardFile(folder, kSendFileName, {sizeof(SendSettings), sizeof(SendSettings580)}), {}, {}, {}};
     if (!send.file.Ok()) {
         if (!send.Absent()) send.problem = CardFileProblemText(send.file, "1320, 1500", language);

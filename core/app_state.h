@@ -13,6 +13,8 @@
 #include "core/ui_language.h"
 #include "core/wireless_capability.h"
 
+class FileSystem;
+
 // Everything that lives for the whole run, created once in main and handed to every page.
 struct AppState {
     // The model selection.
@@ -23,6 +25,9 @@ struct AppState {
     std::uint16_t CameraLayoutId = catalogue::kLayoutDefault;
 
     int UiLanguage = kEnglish;
+    // The calls through which the card's files are read; none: the system's own. A test
+    // puts in calls that fail the way a card can.
+    FileSystem* Files = nullptr;
     // The current directory from the first start on, whatever its length; empty while
     // no folder is known, and then nothing is read or written until one is chosen.
     std::string SaveFolder;

@@ -6,19 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "core/file_read.h"
+
 // The system calls a write makes, which a test can fail (core/file_system.h, POSIX only).
 class FileSystem;
 
 // Reading and writing the settings files on the card. A write never leaves a
 // half-written file behind: the bytes go to a temporary file in the same folder,
 // which is flushed and renamed over the target only once all of it is there.
-
-// Size in bytes of a regular file; 0 when it cannot be opened.
-long long QueryFileSize(const std::string& path);
-
-// The whole content of a regular file of exactly `expectedSize` bytes; nothing
-// when the file is missing, of another size, not a regular file or unreadable.
-std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path, std::size_t expectedSize);
 
 // Why a write failed, in the terms the user can act on.
 enum class WriteFailure {

@@ -19,6 +19,7 @@
 
 #include "core/file_io.h"
 #include "core/file_system.h"
+#include "core/interrupted.h"
 
 namespace {
 
@@ -31,22 +32,10 @@ constexpr mode_t kEveryoneMode = 0666;
 constexpr mode_t kOwnerOnlyMode = 0600;
 // As many links as the system itself follows before it gives up with ELOOP.
 constexpr int kMostLinksFollowed = 40;
-// A call interrupted this often in a row is not going to get through.
-constexpr int kMostInterruptedAttempts = 16;
 // Names taken by other files before one is free; more means something else is wrong.
 constexpr int kMostNameAttempts = 64;
 constexpr std::string_view kTemporaryFileLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 constexpr std::size_t kTemporarySuffixLength = 6;
-
-// Repeats a call that a signal interrupted, but not without end.
-template <typename Call>
-auto RetryInterrupted(Call call)
-{
-    for (int attempt = 1;; ++attempt) {
-        const auto result = call();
-        if (result >= 0 || errno != EINTR || attempt == kMostInterruptedAttempts) return result;
-    }
-}
 
 // Reads or writes all of a buffer, however many calls the kernel takes for it.
 template <typename Byte, typename Transfer>

@@ -61,3 +61,8 @@ int PosixFileSystem::RenameAt(int folder, const std::string& from, const std::st
 int PosixFileSystem::UnlinkAt(int folder, const std::string& name) { return ::unlinkat(folder, name.c_str(), 0); }
 
 int PosixFileSystem::Unlink(const std::string& path) { return ::unlink(path.c_str()); }
+
+int PosixFileSystem::OpenForReading(const std::string& path)
+{
+    return ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+}

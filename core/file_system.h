@@ -34,6 +34,8 @@ public:
     virtual int UnlinkAt(int folder, const std::string& name) = 0;
     // By path, for a file that is not being written (a copy taking back a new file).
     virtual int Unlink(const std::string& path) = 0;
+    // Opens a file for reading without waiting on a pipe or device that has its name.
+    virtual int OpenForReading(const std::string& path) = 0;
 };
 
 // The real calls.
@@ -54,4 +56,5 @@ public:
     int RenameAt(int folder, const std::string& from, const std::string& to) override;
     int UnlinkAt(int folder, const std::string& name) override;
     int Unlink(const std::string& path) override;
+    int OpenForReading(const std::string& path) override;
 };

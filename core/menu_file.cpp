@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <span>
 #include <string>
-#include <optional>
 #include <vector>
 
 #include "core/file_io.h"
@@ -141,7 +140,7 @@ std::string MenuFilePath(std::string_view folder)
     return path;
 }
 
-bool ReadMenuFile(MenuStore& store, const MenuFileContext& context)
+ReadResult ReadMenuFile(MenuStore& store, const MenuFileContext& context)
 {
     const TraceFn& trace = context.trace;
     if (context.family == kFamilyF2) store.TimeZoneIndex = PcTimeZoneIndex(context.standardOffsetMinutes);
@@ -150,33 +149,36 @@ bool ReadMenuFile(MenuStore& store, const MenuFileContext& context)
     TraceLine(trace, "___sizeof menu data:%d___\n", recordSize);
     TraceLine(trace, "___sizeof S_SET_MENU_DATA1:%d___\n", MenuRecordSize(kFamilyF2));
     if (recordSize == 0) {
-        return false;
+        return {ReadFailure::Rejected};
     }
-
-    const std::string path = MenuFilePath(context.folder);
     // No folder chosen is no reason to read the root of the file system.
-    const long long fileSize = context.folder.empty() ? 0 : QueryFileSize(path);
-    TraceLine(trace, "iGetFileSize = %lld\n", fileSize);
-    if (fileSize != recordSize) {
-        TraceLine(trace, "File szie != struct size!\n");
-        return false;
+    if (context.folder.empty()) {
+        return {ReadFailure::Missing};
     }
 
     // Read aside first so that a file that fails halfway leaves the record alone.
-    std::optional<std::vector<std::uint8_t>> image = ReadWholeFile(path, static_cast<std::size_t>(recordSize));
-    if (!image) {
+    const std::string path = MenuFilePath(context.folder);
+    const auto expectedSize = static_cast<std::size_t>(recordSize);
+    FileContent file = context.files ? ReadFileOfSize(path, expectedSize, *context.files)
+                                     : ReadFileOfSize(path, expectedSize);
+    TraceLine(trace, "iGetFileSize = %lld\n", file.result.size);
+    if (file.result.failure == ReadFailure::Missing || file.result.failure == ReadFailure::WrongSize) {
+        TraceLine(trace, "File szie != struct size!\n");
+        return file.result;
+    }
+    if (!file.result) {
         TraceLine(trace, "Open file - \"%s\" err!\n", path.c_str());
-        return false;
+        return file.result;
     }
     TraceLine(trace, "Open file - \"%s\" success!\n", path.c_str());
 
-    UnscrambleBytes(image->data(), recordSize);
-    std::ranges::copy_n(image->begin(), recordSize, RecordBytes(store, context.family).begin());
+    UnscrambleBytes(file.bytes.data(), recordSize);
+    std::ranges::copy_n(file.bytes.begin(), recordSize, RecordBytes(store, context.family).begin());
     TraceReadValues(store, context.family, trace);
     if (context.family == kFamilyF2) {
         UnpackClockByte(store);
     }
-    return true;
+    return file.result;
 }
 
 WriteResult WriteMenuFile(MenuStore& store, const MenuFileContext& context)

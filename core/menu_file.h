@@ -18,14 +18,15 @@ struct MenuFileContext {
     std::uint16_t modelCode = 0;  // for the model-dependent family-2 defaults
     int standardOffsetMinutes = 0;  // the PC zone's standard UTC offset, for PcTimeZoneIndex
     TraceFn trace;                // may be empty: then no trace
+    FileSystem* files = nullptr;  // the calls that read the file; none: the system's own
 };
 
 // Loads the current family's record from menu.dat when the file has exactly the
-// record's size. Returns false, and leaves the record untouched, when the file is
+// record's size. Fails, saying why, and leaves the record untouched, when the file is
 // missing, unreadable or of another size. The time zone belongs to the family-2 file:
 // only a family-2 read sets store.TimeZoneIndex, first from the PC, then from the
 // file when it carries one.
-bool ReadMenuFile(MenuStore& store, const MenuFileContext& context);
+ReadResult ReadMenuFile(MenuStore& store, const MenuFileContext& context);
 
 // Writes the current family's record as menu.dat, scrambled, through a
 // temporary file in the same folder that replaces the old file only once it is

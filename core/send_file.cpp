@@ -2,9 +2,10 @@
 
 #include <cstddef>
 #include <cstring>
-#include <optional>
 #include <vector>
 
+#include "core/core_dumps.h"
+#include "core/file_read.h"
 #include "core/fixed_text.h"
 #include "core/scramble.h"
 #include "core/send_trace.h"
@@ -105,36 +106,39 @@ WriteResult WriteSendSettingsFile(const AppState& state, const TraceFn& trace)
     return result;
 }
 
-bool ReadSendSettingsFile(AppState& state, bool verify, const TraceFn& trace)
+ReadResult ReadSendSettingsFile(AppState& state, bool verify, const TraceFn& trace)
 {
+    StopCoreDumps();
     const std::size_t recordSize = RecordSizeFor(state);
     TraceLine(trace, "sizeof = %d\n", static_cast<int>(recordSize));
 
-    const std::string path = SendFilePath(state.SaveFolder);
-    const long long fileSize = state.SaveFolder.empty() ? 0 : QueryFileSize(path);
-    TraceLine(trace, "iGetFileSize = %lld\n", fileSize);
-    if (fileSize != static_cast<long long>(recordSize)) {
-        TraceLine(trace, "File szie != struct size!\n");
-        return false;
-    }
+    // No folder chosen is no reason to read the root of the file system.
+    if (state.SaveFolder.empty()) return {ReadFailure::Missing};
 
     // Read aside, so that a file that fails halfway leaves the records alone.
-    std::optional<std::vector<std::uint8_t>> image = ReadWholeFile(path, recordSize);
-    if (!image) {
+    const std::string path = SendFilePath(state.SaveFolder);
+    FileContent file = state.Files ? ReadFileOfSize(path, recordSize, *state.Files) : ReadFileOfSize(path, recordSize);
+    TraceLine(trace, "iGetFileSize = %lld\n", file.result.size);
+    if (file.result.failure == ReadFailure::Missing || file.result.failure == ReadFailure::WrongSize) {
+        TraceLine(trace, "File szie != struct size!\n");
+        return file.result;
+    }
+    if (!file.result) {
         TraceLine(trace, "Open file - \"%s\" err!\n", path.c_str());
-        return false;
+        return file.result;
     }
     TraceLine(trace, "Open file - \"%s\" success!\n", path.c_str());
-    UnscrambleBytes(image->data(), static_cast<int>(image->size()));
+    std::vector<std::uint8_t>& image = file.bytes;
+    UnscrambleBytes(image.data(), static_cast<int>(image.size()));
 
     SendSettings580 loaded{};
-    std::memcpy(&loaded, image->data(), image->size());
+    std::memcpy(&loaded, image.data(), image.size());
     const std::uint16_t expectedFlag = ExpectedStructFlag(state, trace);
     if (loaded.sBase.uwStructFlag != expectedFlag) {
         TraceLine(trace, "StructFlag is different!\n");
         state.sSendSet = SendSettings{};
         state.sSendSet.uwStructFlag = expectedFlag;
-        return false;
+        return {ReadFailure::Rejected, 0, file.result.size};
     }
 
     state.sSendSet = loaded.sBase;
@@ -142,7 +146,10 @@ bool ReadSendSettingsFile(AppState& state, bool verify, const TraceFn& trace)
     ApplyReadRules(state.sSendSet, trace);
     TraceSendSettings(state.sSendSet, recordSize == kExtendedSize ? &state.sGpsMail : nullptr, trace);
 
-    return !verify || SameTime(state.sSendSet.sTime, state.GenerationStamp);
+    if (verify && !SameTime(state.sSendSet.sTime, state.GenerationStamp)) {
+        return {ReadFailure::Rejected, 0, file.result.size};
+    }
+    return file.result;
 }
 
 void LoadSendDefaults(AppState& state, const TraceFn& trace)

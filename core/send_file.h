@@ -26,12 +26,13 @@ std::uint16_t ExpectedStructFlag(const AppState& state, const TraceFn& trace);
 // written or read.
 WriteResult WriteSendSettingsFile(const AppState& state, const TraceFn& trace);
 
-// Loads CFG.BIN from SaveFolder by the read rules. Fails, leaving the records alone,
-// when the file is missing, unreadable or of another size than the model's record.
-// A file of another model's flag resets sSendSet to zeros with this model's flag and
-// fails. With `verify`, succeeds only when the file's time stamp equals
-// state.GenerationStamp; the loaded record stays either way.
-bool ReadSendSettingsFile(AppState& state, bool verify, const TraceFn& trace);
+// Loads CFG.BIN from SaveFolder by the read rules, through state.Files. Fails, saying why
+// and leaving the records alone, when the file is missing, unreadable or of another size
+// than the model's record. A file of another model's flag resets sSendSet to zeros with
+// this model's flag and is rejected. With `verify`, succeeds only when the file's time
+// stamp equals state.GenerationStamp; the loaded record stays either way. Core dumps are
+// off from the first call on: the file holds passwords.
+ReadResult ReadSendSettingsFile(AppState& state, bool verify, const TraceFn& trace);
 
 // The defaults the wireless page falls back to when no usable CFG.BIN was read.
 void LoadSendDefaults(AppState& state, const TraceFn& trace);

@@ -3,6 +3,7 @@
 #include "core/catalogue.h"
 #include "pages/message_box.h"
 #include "pages/page_id.h"
+#include "pages/read_failure_text.h"
 #include "pages/write_failure_text.h"
 #include "pages/camera/camera_clock.h"
 #include "pages/camera/camera_coordinates.h"
@@ -43,7 +44,7 @@ void DlgCamSetup::OnInit(platform::Dialog& dialog)
 
     context_.family = catalogue::MenuFamily(state_.ModelCode, state_.CameraLayoutId);
     context_.line = CameraLineOf(state_.ModelCode);
-    LoadModelRecord();
+    const ReadResult read = LoadModelRecord();
 
     Fill(dialog, false);
     if (SetClockMode() != kSetClockOff) ShowPcClock(dialog, host_);
@@ -57,18 +58,22 @@ void DlgCamSetup::OnInit(platform::Dialog& dialog)
         host_.StartTimer(dialog, kClockTimerId, kClockPeriodMs);
         state_.iTimerID = kClockTimerId;
     }
+    if (const auto notice = UnreadFileNotice(read, kMenuFileName, state_.UiLanguage)) {
+        ShowWarningText(host_, dialog, *notice, state_.UiLanguage);
+    }
 }
 
 // menu.dat is read on a model's first opening in a run only; later openings keep the
 // edits made in memory, each model its own, since the models of one family place the
 // same value at different list positions.
-void DlgCamSetup::LoadModelRecord()
+ReadResult DlgCamSetup::LoadModelRecord()
 {
     const auto kept = state_.MenuByModel.find(state_.ModelCode);
     if (kept != state_.MenuByModel.end()) RestoreMenuRecord(state_.Menu, kept->second);
     PresetFlag();
+    ReadResult read;
     if (state_.MenuLoadedModels.insert(state_.ModelCode).second) {
-        const bool read = ReadMenuFile(state_.Menu, FileContext());
+        read = ReadMenuFile(state_.Menu, FileContext());
         VisitMenuRecord(context_, [&](auto& record) {
             if (!read) {
                 LoadMenuDefaults(state_.Menu, context_.family, state_.ModelCode);
@@ -80,6 +85,7 @@ void DlgCamSetup::LoadModelRecord()
         });
     }
     KeepModelRecord();
+    return read;
 }
 
 void DlgCamSetup::KeepModelRecord()
@@ -203,7 +209,7 @@ void DlgCamSetup::OnClose(platform::Dialog& dialog)
 MenuFileContext DlgCamSetup::FileContext() const
 {
     return {state_.SaveFolder, context_.family, state_.ModelCode, host_.StandardOffsetMinutes(),
-            HostTrace(host_)};
+            HostTrace(host_), state_.Files};
 }
 
 int DlgCamSetup::SetClockMode()

@@ -23,8 +23,8 @@ public:
 
 private:
     // The model's own record: kept from an earlier opening in this run, else read from
-    // menu.dat, else its defaults.
-    void LoadModelRecord();
+    // menu.dat, else its defaults. Says how the read went; Ok when none was made.
+    ReadResult LoadModelRecord();
     void KeepModelRecord();
     void PresetFlag();
     // Fills the page from the record; a stored value out of range is corrected quietly.

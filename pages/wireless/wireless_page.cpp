@@ -7,6 +7,7 @@
 #include "core/fixed_text.h"
 #include "core/send_file.h"
 #include "pages/message_box.h"
+#include "pages/read_failure_text.h"
 #include "pages/remembered_choices.h"
 #include "pages/wireless/gps_mailbox_page.h"
 #include "pages/wireless/method_section.h"
@@ -28,6 +29,7 @@ constexpr std::uint8_t kLastOperatorSlot = 9;
 constexpr std::int32_t kRootDirType = 0;
 constexpr std::int32_t kSpecifiedDirType = 1;
 constexpr std::int32_t kLastFtpDirType = kSpecifiedDirType;
+constexpr std::string_view kSendFileName = "CFG.BIN";
 
 struct TextLimit {
     int id;
@@ -61,7 +63,7 @@ void WirelessPage::OnInit(platform::Dialog& dialog)
 {
     context_.camWirelessFunc = GetCamWirelessFunc(state_, HostTrace(host_));
     PrepareControls(dialog);
-    LoadRecord();
+    const ReadResult read = LoadRecord();
     SendSettings& record = state_.sSendSet;
 
     const bool gpsMailbox = HasGpsMailbox();
@@ -96,6 +98,9 @@ void WirelessPage::OnInit(platform::Dialog& dialog)
         ShowNetworkValues(dialog, record);
         ShowOutboxValues(dialog, record);
     }
+    if (const auto notice = UnreadFileNotice(read, kSendFileName, state_.UiLanguage)) {
+        ShowWarningText(host_, dialog, *notice, state_.UiLanguage);
+    }
 }
 
 void WirelessPage::PrepareControls(platform::Dialog& dialog)
@@ -119,19 +124,21 @@ void WirelessPage::PrepareControls(platform::Dialog& dialog)
 
 // CFG.BIN is read on the first opening in a run; later openings continue from the copy
 // that the last page left behind.
-void WirelessPage::LoadRecord()
+ReadResult WirelessPage::LoadRecord()
 {
     if (!state_.WirelessPageFirstOpen) {
         state_.sSendSet = state_.SendSettingsShadow;
-        return;
+        return {};
     }
     state_.WirelessPageFirstOpen = false;
     const TraceFn trace = HostTrace(host_);
-    if (!ReadSendSettingsFile(state_, false, trace)) {
+    const ReadResult read = ReadSendSettingsFile(state_, false, trace);
+    if (!read) {
         LoadSendDefaults(state_, trace);
-        return;
+        return read;
     }
     RestoreNoCommand22(state_);
+    return read;
 }
 
 // Values no list offers fall back to the first entry, so that what the lists show is what

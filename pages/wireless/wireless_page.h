@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/app_state.h"
+#include "core/file_read.h"
 #include "pages/page_id.h"
 #include "pages/wireless/wireless_page_context.h"
 #include "platform/host.h"
@@ -19,7 +20,8 @@ public:
 
 private:
     void PrepareControls(platform::Dialog& dialog);
-    void LoadRecord();
+    // Says how the read of CFG.BIN went; Ok when the page continues from memory.
+    ReadResult LoadRecord();
     void SanitiseRecord();
     void OnPicked(platform::Dialog& dialog, int id);
     void OnGpsMailboxClicked(platform::Dialog& dialog);

@@ -152,8 +152,14 @@ TEST_F(ProgramWalkTest, MainPageAndCameraSetupRoundTrip)
     EXPECT_EQ(RunNavigation(state, host), 0);
     EXPECT_TRUE(steps.empty());
     EXPECT_EQ(state.SaveFolder, folder.path().toStdString());
+    // TC-580-4G opens over NANO-B's 60-byte file and says so before Generate replaces it.
     const std::string folderLine = "\n" + folder.path().toStdString();
-    EXPECT_EQ(messages, (std::vector<std::string>{"成功生成配置文件!" + folderLine, "Generate Success!" + folderLine}));
+    EXPECT_EQ(messages, (std::vector<std::string>{
+                            "成功生成配置文件!" + folderLine,
+                            "menu.dat in the save folder was not read: it is 60 bytes long, which is not the size of "
+                            "this model's file. The page shows the factory settings; Generate will replace the file "
+                            "with the settings shown.",
+                            "Generate Success!" + folderLine}));
 
     EXPECT_EQ(nanoBFile.size(), 60u);
     EXPECT_EQ(nanoBFile, nanoBRecord);

@@ -9,6 +9,7 @@
 #include "core/model_codes.h"
 #include "core/scramble.h"
 #include "tests/cli/cli_fixture.h"
+#include "tests/core/core_dump_check.h"
 
 namespace {
 
@@ -271,6 +272,15 @@ TEST(Show, AnEmptyCardSaysSo)
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_THAT(run.out, HasSubstr("Model: unknown (no settings file could be read)\nmenu.dat: not on the card\n"
                                    "CFG.BIN: not on the card\n"));
+}
+
+// Every command reads CFG.BIN, which holds passwords; a crash from then on writes no core file.
+TEST(Show, StopsCoreDumpsBeforeReadingTheCard)
+{
+    const CardFolder folder;
+    const std::string card = folder.Card("card");
+    WriteTc5804GCard(card);
+    ExpectCoreDumpsStoppedBy([&] { static_cast<void>(RunCliWith({"show", card})); });
 }
 
 }  // namespace

@@ -344,47 +344,4 @@ TEST(WriteFileReplacing, WritesIntoAnyFolderPathTheSystemOpensAndNamesOneTooLong
     EXPECT_EQ(refused.errorNumber, ENAMETOOLONG);
 }
 
-TEST(ReadWholeFile, AcceptsOnlyARegularFileOfExactlyTheRecordSize)
-{
-    struct Case {
-        const char* name;
-        void (*make)(const TemporaryFolder& folder);
-        bool accepted;
-    };
-    const Case cases[] = {
-        {"no file", [](const TemporaryFolder&) {}, false},
-        {"0 bytes", [](const TemporaryFolder& f) { WriteRawFile(f.File("menu.dat"), {}); }, false},
-        {"1 byte", [](const TemporaryFolder& f) { WriteRawFile(f.File("menu.dat"), Bytes(1, 0x33)); }, false},
-        {"one byte short",
-         [](const TemporaryFolder& f) { WriteRawFile(f.File("menu.dat"), Bytes(kRecordSize - 1, 0x33)); }, false},
-        {"one byte over",
-         [](const TemporaryFolder& f) { WriteRawFile(f.File("menu.dat"), Bytes(kRecordSize + 1, 0x33)); }, false},
-        {"1 MiB", [](const TemporaryFolder& f) { WriteRawFile(f.File("menu.dat"), Bytes(1 << 20, 0x33)); }, false},
-        {"a directory", [](const TemporaryFolder& f) { fs::create_directory(f.File("menu.dat")); }, false},
-        {"a FIFO", [](const TemporaryFolder& f) { MakeFifo(f.File("menu.dat")); }, false},
-        {"a link loop", [](const TemporaryFolder& f) { fs::create_symlink("menu.dat", f.File("menu.dat")); }, false},
-        {"a link to a FIFO",
-         [](const TemporaryFolder& f) {
-             MakeFifo(f.File("pipe"));
-             fs::create_symlink("pipe", f.File("menu.dat"));
-         },
-         false},
-        {"exactly the record", [](const TemporaryFolder& f) { WriteRawFile(f.File("menu.dat"), Bytes(kRecordSize, 0x33)); },
-         true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const TemporaryFolder folder;
-        c.make(folder);
-
-        const std::optional<Bytes> read = ReadWholeFile(folder.File("menu.dat"), kRecordSize);
-
-        EXPECT_EQ(read.has_value(), c.accepted);
-        if (read) {
-            EXPECT_EQ(*read, Bytes(kRecordSize, 0x33));
-        }
-        EXPECT_EQ(QueryFileSize(folder.File("menu.dat")) == static_cast<long long>(kRecordSize), c.accepted);
-    }
-}
-
 }  // namespace

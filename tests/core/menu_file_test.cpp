@@ -101,15 +101,6 @@ TEST(MenuFilePath, JoinsFolderAndFileName)
     EXPECT_EQ(MenuFilePath(""), "/menu.dat");
 }
 
-TEST(QueryFileSize, IsZeroForAnythingButARegularFile)
-{
-    const TemporaryFolder folder;
-    WriteRawFile(folder.MenuFile(), Bytes(68, 1));
-    EXPECT_EQ(QueryFileSize(folder.MenuFile()), 68);
-    EXPECT_EQ(QueryFileSize(folder.Path() + "/missing.dat"), 0);
-    EXPECT_EQ(QueryFileSize(folder.Path()), 0);
-}
-
 TEST(ReadMenuFile, RejectsMissingOrMisSizedFileAndKeepsRecords)
 {
     struct Case {

@@ -20,6 +20,7 @@
 
 #include "core/fixed_text.h"
 #include "core/scramble.h"
+#include "tests/core/core_dump_check.h"
 #include "tests/core/record_bytes.h"
 #include "tests/core/test_files.h"
 
@@ -355,6 +356,17 @@ TEST(ReadSendSettingsFile, ResetsTheRecordOnAnotherModelsFlag)
     }
 }
 
+// The file holds passwords; a crash after it was read, or while it is being read, must not
+// write them out. Even an attempt on a missing file stops them: the next may succeed.
+TEST(ReadSendSettingsFile, StopsCoreDumpsBeforeReading)
+{
+    const TemporaryFolder folder;
+    ExpectCoreDumpsStoppedBy([&] {
+        AppState state = StateFor(kTc460_4g, folder.Path());
+        static_cast<void>(ReadSendSettingsFile(state, false, {}));
+    });
+}
+
 TEST(ReadSendSettingsFile, VerifiesTheGenerationStampByteForByte)
 {
     const TemporaryFolder folder;
@@ -366,7 +378,7 @@ TEST(ReadSendSettingsFile, VerifiesTheGenerationStampByteForByte)
         state.GenerationStamp = written;
         if (differing >= 0) ++reinterpret_cast<std::uint8_t*>(&state.GenerationStamp)[differing];
 
-        EXPECT_EQ(ReadSendSettingsFile(state, true, {}), differing < 0);
+        EXPECT_EQ(ReadSendSettingsFile(state, true, {}).Ok(), differing < 0);
         EXPECT_TRUE(ReadSendSettingsFile(state, false, {}));
         EXPECT_EQ(Loaded(state, kExtendedSize), LoadedSample(kExtendedSize, 23));
     }
@@ -408,7 +420,8 @@ TEST(ReadSendSettingsFile, TakesAnyContentOfTheRightSizeSafely)
         AppState state = StateFor(kTc580_5g, folder.Path());
         TraceLog log;
 
-        ASSERT_EQ(ReadSendSettingsFile(state, false, log.Sink()), rightFlag);
+        ASSERT_EQ(ReadSendSettingsFile(state, false, log.Sink()).failure,
+                  rightFlag ? ReadFailure::None : ReadFailure::Rejected);
 
         if (!rightFlag) continue;
         const SendSettings& loaded = state.sSendSet;

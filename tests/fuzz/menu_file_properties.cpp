@@ -70,7 +70,7 @@ Bytes ReadFile(const std::string& path)
 std::string CheckRead(std::span<const std::uint8_t> file, int family, std::uint16_t modelCode)
 {
     MenuStore store = StoreOfUntouchedBytes();
-    const bool accepted = ReadMenuFile(store, {ScratchFolder(), family, modelCode, 0, {}});
+    const bool accepted = ReadMenuFile(store, {ScratchFolder(), family, modelCode, 0, {}}).Ok();
     const bool rightSize = file.size() == static_cast<std::size_t>(MenuRecordSize(family));
     if (accepted != rightSize) return accepted ? "a file of the wrong size was read" : "a file of the right size was refused";
 

@@ -65,7 +65,8 @@ std::string CheckRead(AppState& state, std::span<const std::uint8_t> file)
 
     // With a trace sink, so that the dump of whatever the file holds runs too.
     std::size_t traced = 0;
-    const bool accepted = ReadSendSettingsFile(state, false, [&traced](std::string_view line) { traced += line.size(); });
+    const bool accepted =
+        ReadSendSettingsFile(state, false, [&traced](std::string_view line) { traced += line.size(); }).Ok();
 
     if (file.size() != recordSize) {
         if (accepted) return "a file of the wrong size was read";

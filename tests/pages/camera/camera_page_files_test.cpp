@@ -30,6 +30,9 @@ TEST_F(CameraPageTest, GenerateAndDefaultMarkTheFileTheirOwnWay)
     EXPECT_EQ(ReadFile(model::kNanoB).F1.Flag, 0x8081);
 
     Open(model::kTc4604G);
+    // NANO-B's 60-byte file is no record of this model: said, then replaced by Generate.
+    ASSERT_EQ(host.Messages().size(), 4u);
+    EXPECT_EQ(host.Messages()[3].text.rfind("menu.dat in the save folder was not read: it is 60 bytes long", 0), 0u);
     ASSERT_TRUE(dialog->Click(kGenerate));
     EXPECT_EQ(ReadFile(model::kTc4604G).F2.Reset, 0);
     EXPECT_EQ(ReadFile(model::kTc4604G).F2.Flag1, 0x8083);
@@ -38,7 +41,7 @@ TEST_F(CameraPageTest, GenerateAndDefaultMarkTheFileTheirOwnWay)
     ASSERT_TRUE(dialog->Click(kGenerate));
     EXPECT_EQ(ReadFile(model::kTc4604G).F2.Reset, 0);
 
-    ASSERT_EQ(host.Messages().size(), 6u);
+    ASSERT_EQ(host.Messages().size(), 7u);
     EXPECT_EQ(host.Messages()[0].kind, platform::MessageKind::Notice);
     EXPECT_EQ(host.Messages()[0].caption, "Notice");
     EXPECT_EQ(host.Messages()[0].text, "Generate Success!\r\n" + folder);
@@ -284,17 +287,20 @@ TEST_F(CameraPageTest, GenerateRefusesALinkOutOfTheFolderInEitherLanguage)
     state.SaveFolder = card;
 
     Open(model::kTc460);
+    // The linked file is no menu.dat of this model, which the page says when it opens.
+    ASSERT_EQ(host.Messages().size(), 1u);
+    const std::size_t opened = host.Messages().size();
     ASSERT_TRUE(dialog->Click(kGenerate));
     state.UiLanguage = kChinese;
     ASSERT_TRUE(dialog->Click(kGenerate));
 
-    ASSERT_EQ(host.Messages().size(), 2u);
-    EXPECT_EQ(host.Messages()[0].kind, platform::MessageKind::Warning);
-    EXPECT_EQ(host.Messages()[0].text, "menu.dat was not written: it is a link to a file outside the folder " +
+    ASSERT_EQ(host.Messages().size(), opened + 2);
+    EXPECT_EQ(host.Messages()[opened].kind, platform::MessageKind::Warning);
+    EXPECT_EQ(host.Messages()[opened].text, "menu.dat was not written: it is a link to a file outside the folder " +
                                            card + ", and the settings are written only into that folder. Replace "
                                            "the link with a file and try again. The settings already on the card "
                                            "were not changed.");
-    EXPECT_EQ(host.Messages()[1].text, "未能写入 menu.dat：它是指向文件夹 " + card +
+    EXPECT_EQ(host.Messages()[opened + 1].text, "未能写入 menu.dat：它是指向文件夹 " + card +
                                            " 之外的文件的链接，而设置只写入该文件夹。请用普通文件替换该链接后重试。"
                                            "卡上原有的设置未被改动。");
     EXPECT_TRUE(fs::is_symlink(card + "/menu.dat"));
