@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "cli/cli_texts.h"
+#include "platform/terminal_text.h"
 
 namespace {
 
@@ -27,9 +28,10 @@ bool IsOption(const std::string& argument, std::string_view name)
 
 }  // namespace
 
-Arguments ParseArguments(const std::vector<std::string>& arguments)
+Arguments ParseArguments(const std::vector<std::string>& arguments, int language)
 {
     Arguments parsed;
+    parsed.language = language;
     // The language first, so that every complaint about the others is in it.
     std::string unknownLanguage;
     bool languageWithoutValue = false;
@@ -42,13 +44,13 @@ Arguments ParseArguments(const std::vector<std::string>& arguments)
         else if (*value == "en") parsed.language = kEnglish;
         else unknownLanguage = *value;
     }
-    const int language = parsed.language;
+    language = parsed.language;
     if (languageWithoutValue) {
         parsed.error = Fill(cli_texts::kOptionNeedsValue.In(language), {"--lang"});
         return parsed;
     }
     if (!unknownLanguage.empty()) {
-        parsed.error = Fill(cli_texts::kUnknownLanguage.In(language), {unknownLanguage});
+        parsed.error = Fill(cli_texts::kUnknownLanguage.In(language), {platform::TerminalSafe(unknownLanguage)});
         return parsed;
     }
 
@@ -61,6 +63,10 @@ Arguments ParseArguments(const std::vector<std::string>& arguments)
             OptionValue(arguments, i, "--lang");
         } else if (!optionsEnded && (argument == "--help" || argument == "-h")) {
             parsed.help = true;
+        } else if (!optionsEnded && argument == "--version") {
+            parsed.version = true;
+        } else if (!optionsEnded && argument == "--all" && parsed.command == "diff") {
+            parsed.all = true;
         } else if (!optionsEnded && argument == "--json" && parsed.command == "show") {
             parsed.json = true;
         } else if (!optionsEnded && argument == "--show-secrets" && (parsed.command == "show" || parsed.command == "diff")) {
@@ -73,7 +79,7 @@ Arguments ParseArguments(const std::vector<std::string>& arguments)
             }
             parsed.model = *value;
         } else if (!optionsEnded && argument.size() > 1 && argument[0] == '-') {
-            parsed.error = Fill(cli_texts::kUnknownOption.In(language), {argument});
+            parsed.error = Fill(cli_texts::kUnknownOption.In(language), {platform::TerminalSafe(argument)});
             return parsed;
         } else if (parsed.command.empty()) {
             parsed.command = argument;

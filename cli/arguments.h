@@ -5,12 +5,14 @@
 
 #include "core/ui_language.h"
 
-// The command line, taken apart. `--lang` may stand anywhere; the other options after
-// their command.
+// The command line, taken apart. `--lang`, `--help` and `--version` may stand anywhere;
+// the other options after their command.
 struct Arguments {
     int language = kEnglish;
     std::string command;  // empty: none given
     bool help = false;
+    bool version = false;
+    bool all = false;  // diff: also the clock and the time the file was generated
     bool json = false;
     bool showSecrets = false;
     std::string model;  // empty: infer it
@@ -18,4 +20,5 @@ struct Arguments {
     std::string error;  // what is wrong with the arguments, in `language`; empty when nothing
 };
 
-Arguments ParseArguments(const std::vector<std::string>& arguments);
+// `language` is the one the environment chose; `--lang` overrides it.
+Arguments ParseArguments(const std::vector<std::string>& arguments, int language = kEnglish);

@@ -1,6 +1,10 @@
 #include "cli/card.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 #include "cli/cli_texts.h"
@@ -90,6 +94,30 @@ CardSettingsFile ReadSend(std::string_view folder, std::span<const CameraModel> 
 
 }  // namespace
 
+std::string CardFolderProblem(std::string_view folder, int language)
+{
+    const std::string path(folder);
+    struct stat status {};
+    int errorNumber = 0;
+    if (::stat(path.c_str(), &status) != 0) {
+        errorNumber = errno;
+    } else if (!S_ISDIR(status.st_mode)) {
+        return std::string(cli_texts::kCardNotFolder.In(language));
+    } else if (::access(path.c_str(), X_OK) != 0) {
+        errorNumber = errno;  // its files cannot be reached
+    } else {
+        return {};
+    }
+    switch (errorNumber) {
+    case ENOENT:
+    case ENOTDIR: return std::string(cli_texts::kCardNoFolder.In(language));
+    case EACCES:
+    case EPERM: return std::string(cli_texts::kCardFolderNoPermission.In(language));
+    case ENAMETOOLONG: return std::string(cli_texts::kCardPathTooLong.In(language));
+    default: return Fill(cli_texts::kCardFolderUnusable.In(language), {std::strerror(errorNumber)});
+    }
+}
+
 std::string CardFileProblemText(const CardFile& file, std::string_view expectedSizes, int language)
 {
     switch (file.problem) {
@@ -98,6 +126,7 @@ std::string CardFileProblemText(const CardFile& file, std::string_view expectedS
     case CardFileProblem::NotAFile: return std::string(cli_texts::kFileNotAFile.In(language));
     case CardFileProblem::NoPermission: return std::string(cli_texts::kFileNoPermission.In(language));
     case CardFileProblem::Unreadable:
+        if (file.errorNumber == ENAMETOOLONG) return std::string(cli_texts::kCardPathTooLong.In(language));
         return Fill(cli_texts::kFileUnreadable.In(language), {SystemErrorText(file.errorNumber)});
     case CardFileProblem::WrongSize:
         return Fill(cli_texts::kFileWrongSize.In(language), {std::to_string(file.size), expectedSizes});
@@ -117,6 +146,10 @@ Card ReadCard(std::string_view folder, std::span<const CameraModel> known, const
     Card card;
     card.folder = std::string(folder);
     card.modelGiven = given != nullptr;
+    card.menu.name = kMenuFileName;
+    card.send.name = kSendFileName;
+    card.folderProblem = CardFolderProblem(folder, language);
+    if (!card.folderProblem.empty()) return card;
     card.menu = ReadMenu(folder, candidates, given, language);
     card.send = ReadSend(folder, known, candidates, given, language);
 

@@ -23,6 +23,7 @@ struct CardSettingsFile {
 
 struct Card {
     std::string folder;
+    std::string folderProblem;  // why the folder itself cannot be read; then neither file was read
     CardSettingsFile menu;
     CardSettingsFile send;
     std::vector<const CameraModel*> models;  // the models both shown files fit; the given one when given
@@ -36,6 +37,9 @@ inline constexpr std::string_view kSendFileName = "CFG.BIN";
 // Reads both files of the card in `folder`. Without a given model, the models are
 // inferred from the files' sizes and CFG.BIN's layout flag.
 Card ReadCard(std::string_view folder, std::span<const CameraModel> known, const CameraModel* given, int language);
+
+// Why the card folder itself cannot be read, in the chosen language; empty when it can.
+std::string CardFolderProblem(std::string_view folder, int language);
 
 // Why a card file could not be read, in the chosen language.
 std::string CardFileProblemText(const CardFile& file, std::string_view expectedSizes, int language);

@@ -71,9 +71,13 @@ inline constexpr TextPair kCardFailed{"{1}：失败：{2}", "{1}: FAILED: {2}"};
 inline constexpr TextPair kCardNoFolder{"文件夹不存在。请检查路径，或存储卡是否已插入并挂载。",
                                         "the folder does not exist. Check the path, or whether the card is inserted and mounted."};
 inline constexpr TextPair kCardNotFolder{"这不是文件夹。", "this is not a folder."};
+inline constexpr TextPair kCardFolderNoPermission{"没有打开此文件夹的权限。请检查它的权限。",
+                                                  "you have no permission to open this folder. Check its permissions."};
 inline constexpr TextPair kCardPathTooLong{"文件夹的路径超出了系统允许的长度。请使用较短的路径。",
                                            "the folder's path is longer than the system allows. Use a shorter path."};
 inline constexpr TextPair kCardFolderUnusable{"无法使用此文件夹：{1}。", "the folder cannot be used: {1}."};
+// A card folder that cannot be read; {2} is one of the folder texts above.
+inline constexpr TextPair kCardFolderProblem{"卡文件夹 {1}：{2}", "Card folder {1}: {2}"};
 inline constexpr TextPair kCardFileInTheWay{"卡上的 {1} {2}；未替换它。", "{1} on the card {2}; it was not replaced."};
 inline constexpr TextPair kCopyUnconfirmed{"{1} 已写入，但存储卡未确认已保存。", "{1} was written, but the card did not confirm that it holds it."};
 // {2} is a whole sentence.
@@ -114,7 +118,7 @@ inline constexpr TextPair kUnknownCommand{"未知命令“{1}”。", "Unknown c
 inline constexpr TextPair kUnknownOption{"未知选项“{1}”。", "Unknown option \"{1}\"."};
 inline constexpr TextPair kOptionNeedsValue{"选项 {1} 需要一个值。", "The option {1} needs a value."};
 inline constexpr TextPair kUnknownLanguage{"未知语言“{1}”；可用 en 或 zh。", "Unknown language \"{1}\"; use en or zh."};
-inline constexpr TextPair kUnknownModel{"未知型号“{1}”。已知型号：{2}", "Unknown model \"{1}\". Known models: {2}"};
+inline constexpr TextPair kUnknownModel{"未知型号“{1}”。已知型号：{2}。", "Unknown model \"{1}\". Known models: {2}."};
 inline constexpr TextPair kWrongPathCount{"{1} 需要 {2}。", "{1} needs {2}."};
 inline constexpr TextPair kSeeHelp{"用 trailcam-cli --help 查看用法。", "See trailcam-cli --help."};
 
@@ -129,14 +133,16 @@ inline constexpr TextPair kHelp{
     "                 按设置页面上的名称和显示值列出卡上的全部设置\n"
     "  copy 源文件夹 卡文件夹...\n"
     "                 把一张已设置好的卡的设置文件复制到其他卡上\n"
-    "  diff [--model 型号] [--show-secrets] 文件夹A 文件夹B\n"
+    "  diff [--model 型号] [--all] [--show-secrets] 文件夹A 文件夹B\n"
     "                 列出两张卡上不同的设置\n"
     "\n"
     "选项：\n"
-    "  --lang en|zh   输出语言：英语（默认）或中文\n"
+    "  --lang en|zh   输出语言：英语或中文；默认按 LANGUAGE、LC_ALL、LC_MESSAGES、LANG 选择\n"
     "  --help         显示帮助；放在命令后显示该命令的帮助\n"
+    "  --version      显示版本\n"
     "\n"
-    "退出码：0 成功，1 有卡或文件失败（diff：有不同），2 用法错误。\n",
+    "结果输出到标准输出，错误和失败的卡输出到标准错误。\n"
+    "退出码：0 成功，1 有卡或文件失败（diff：有不同），2 卡文件夹无法读取或用法错误。\n",
     "Usage: trailcam-cli [--lang en|zh] COMMAND [OPTIONS] DIR...\n"
     "\n"
     "Show, copy and compare the settings files menu.dat and CFG.BIN of trail camera cards.\n"
@@ -146,14 +152,18 @@ inline constexpr TextPair kHelp{
     "                 list every setting of a card by its on-screen name and shown value\n"
     "  copy SOURCE_DIR CARD_DIR...\n"
     "                 copy the settings files of one prepared card onto other cards\n"
-    "  diff [--model NAME] [--show-secrets] DIR_A DIR_B\n"
+    "  diff [--model NAME] [--all] [--show-secrets] DIR_A DIR_B\n"
     "                 list the settings in which two cards differ\n"
     "\n"
     "Options:\n"
-    "  --lang en|zh   language of the output: English (default) or Chinese\n"
+    "  --lang en|zh   language of the output: English or Chinese; by default as LANGUAGE,\n"
+    "                 LC_ALL, LC_MESSAGES or LANG choose\n"
     "  --help         this help; after a command, that command's help\n"
+    "  --version      the program's version\n"
     "\n"
-    "Exit status: 0 success, 1 a card or file failed (diff: the cards differ), 2 wrong usage.\n"};
+    "Results go to standard output; errors and failed cards to standard error.\n"
+    "Exit status: 0 success, 1 a card or file failed (diff: the cards differ), 2 a card folder\n"
+    "cannot be read or wrong usage.\n"};
 
 inline constexpr TextPair kShowHelp{
     "用法：trailcam-cli show [--model 型号] [--json] [--show-secrets] 卡文件夹\n"
@@ -165,8 +175,8 @@ inline constexpr TextPair kShowHelp{
     "  --json           输出稳定的 JSON，供脚本使用（格式见 README）\n"
     "  --show-secrets   显示密码；默认以 ******** 代替\n"
     "\n"
-    "无法读取的文件会说明原因，另一个文件照常显示。\n"
-    "退出码：0 所有存在的文件都已显示，1 有文件无法读取或卡上没有设置文件。\n",
+    "无法读取的文件会在标准错误中说明原因，另一个文件照常显示。\n"
+    "退出码：0 所有存在的文件都已显示，1 有文件无法读取或卡上没有设置文件，2 卡文件夹无法读取。\n",
     "Usage: trailcam-cli show [--model NAME] [--json] [--show-secrets] CARD_DIR\n"
     "\n"
     "Reads menu.dat and CFG.BIN in CARD_DIR and lists every setting by the name and value\n"
@@ -178,38 +188,46 @@ inline constexpr TextPair kShowHelp{
     "  --json           stable JSON output for scripts (described in the README)\n"
     "  --show-secrets   show passwords; by default they read ********\n"
     "\n"
-    "A file that cannot be read is reported with the reason; the other file is still shown.\n"
-    "Exit status: 0 every file present was shown, 1 a file could not be read or the card has none.\n"};
+    "A file that cannot be read is reported with the reason on standard error; the other file\n"
+    "is still shown.\n"
+    "Exit status: 0 every file present was shown, 1 a file could not be read or the card has none,\n"
+    "2 the card folder cannot be read.\n"};
 
 inline constexpr TextPair kCopyHelp{
     "用法：trailcam-cli copy 源文件夹 卡文件夹...\n"
     "\n"
     "把源文件夹中的 menu.dat 和 CFG.BIN（有哪个复制哪个）复制到每个卡文件夹。每个文件先写入\n"
-    "同一文件夹中的临时文件，完整后才替换旧文件，然后读回校验。每张卡输出一行结果；\n"
+    "同一文件夹中的临时文件，完整后才替换旧文件，然后读回校验。每张卡输出一行结果（失败的卡输出到标准错误）；\n"
     "一张卡失败时，该卡上已写入的文件会被恢复，并逐个文件说明卡上现有的内容，其他卡照常复制。\n"
-    "退出码：0 全部成功，1 有卡失败或源文件无法使用。\n",
+    "退出码：0 全部成功，1 有卡失败或源文件无法使用，2 源文件夹无法读取。\n",
     "Usage: trailcam-cli copy SOURCE_DIR CARD_DIR...\n"
     "\n"
     "Copies menu.dat and CFG.BIN (whichever SOURCE_DIR holds) onto every CARD_DIR. Each file\n"
     "goes to a temporary file in the same folder that replaces the old one only once it is\n"
-    "complete, and is then read back to verify it. One line per card says what happened; when\n"
-    "a card fails, the files already written to it are put back, the line says file by file\n"
-    "what the card then holds, and the other cards are still copied.\n"
-    "Exit status: 0 every card succeeded, 1 a card failed or the source could not be used.\n"};
+    "complete, and is then read back to verify it. One line per card says what happened (on\n"
+    "standard error for a card that failed); when a card fails, the files already written to\n"
+    "it are put back, the line says file by file what the card then holds, and the other\n"
+    "cards are still copied.\n"
+    "Exit status: 0 every card succeeded, 1 a card failed or the source could not be used,\n"
+    "2 the source folder cannot be read.\n"};
 
 inline constexpr TextPair kDiffHelp{
-    "用法：trailcam-cli diff [--model 型号] [--show-secrets] 文件夹A 文件夹B\n"
+    "用法：trailcam-cli diff [--model 型号] [--all] [--show-secrets] 文件夹A 文件夹B\n"
     "\n"
     "按名称列出两张卡的 menu.dat 和 CFG.BIN 中不同的设置，格式为“名称：A 的值 -> B 的值”。\n"
+    "写入时记下的时间（相机时钟和生成时间）不作比较，因此同样设置的两张卡相同。\n"
     "  --model 型号     按此型号解读两张卡的文件\n"
+    "  --all            也比较相机时钟和生成时间\n"
     "  --show-secrets   显示不同的密码；默认只说明密码不同\n"
-    "退出码：0 相同，1 有不同，2 文件无法读取或用法错误。\n",
-    "Usage: trailcam-cli diff [--model NAME] [--show-secrets] DIR_A DIR_B\n"
+    "退出码：0 相同，1 有不同，2 卡文件夹或文件无法读取，或用法错误。\n",
+    "Usage: trailcam-cli diff [--model NAME] [--all] [--show-secrets] DIR_A DIR_B\n"
     "\n"
     "Lists by name the settings in which the menu.dat and CFG.BIN of two cards differ, as\n"
-    "\"name: value on A -> value on B\".\n"
+    "\"name: value on A -> value on B\". The times stamped when the files were written (the\n"
+    "camera clock and the generation time) are left out, so two cards made alike are the same.\n"
     "  --model NAME     read both cards' files as this model's\n"
+    "  --all            compare the camera clock and the generation time too\n"
     "  --show-secrets   show passwords that differ; by default only that they differ\n"
-    "Exit status: 0 the same, 1 they differ, 2 a file could not be read or wrong usage.\n"};
+    "Exit status: 0 the same, 1 they differ, 2 a card folder or file could not be read, or wrong usage.\n"};
 
 }  // namespace cli_texts

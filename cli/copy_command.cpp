@@ -14,6 +14,7 @@
 #include "core/file_io.h"
 #include "core/file_system.h"
 #include "pages/write_failure_text.h"
+#include "platform/terminal_text.h"
 
 namespace {
 
@@ -41,13 +42,14 @@ std::optional<std::vector<SourceFile>> SourceFiles(const std::string& folder, st
     const Card source = ReadCard(folder, models, nullptr, language);
     for (const CardSettingsFile* file : {&source.menu, &source.send}) {
         if (!file->Absent() && !file->Shown()) {
-            err << Fill(cli_texts::kSourceProblem.In(language), {folder, file->name, file->problem}) << '\n';
+            err << Fill(cli_texts::kSourceProblem.In(language), {platform::TerminalSafe(folder), file->name, file->problem})
+                << '\n';
             return std::nullopt;
         }
     }
     if (source.filesDisagree) {
         err << Fill(cli_texts::kSourceDisagree.In(language),
-                    {folder, ModelNames(source.menu.models), ModelNames(source.send.models)})
+                    {platform::TerminalSafe(folder), ModelNames(source.menu.models), ModelNames(source.send.models)})
             << '\n';
         return std::nullopt;
     }
@@ -56,7 +58,7 @@ std::optional<std::vector<SourceFile>> SourceFiles(const std::string& folder, st
         if (file->Shown()) files.push_back({file->name, file->file.bytes});
     }
     if (files.empty()) {
-        err << Fill(cli_texts::kSourceNothing.In(language), {folder}) << '\n';
+        err << Fill(cli_texts::kSourceNothing.In(language), {platform::TerminalSafe(folder)}) << '\n';
         return std::nullopt;
     }
     return files;
@@ -86,11 +88,12 @@ public:
 
     // Copies every source file onto the card; one line says what happened and, when it
     // failed, what the card holds now.
-    bool Copy(const std::string& folder, std::ostream& out)
+    bool Copy(const std::string& folder, std::ostream& out, std::ostream& err)
     {
+        const std::string shown = platform::TerminalSafe(folder);
         struct stat opened {};
         if (const std::string problem = FolderProblem(folder, opened); !problem.empty()) {
-            out << Fill(cli_texts::kCardFailed.In(language_), {folder, problem}) << '\n';
+            err << Fill(cli_texts::kCardFailed.In(language_), {shown, problem}) << '\n';
             return false;
         }
         std::vector<CardName> names;
@@ -106,7 +109,7 @@ public:
             if (!failure.empty()) break;
         }
         if (failure.empty() && StillThere(folder, opened)) {
-            out << Fill(cli_texts::kCardCopied.In(language_), {folder, Joined(files_, language_)});
+            out << Fill(cli_texts::kCardCopied.In(language_), {shown, Joined(files_, language_)});
             for (const std::string_view name : {kMenuFileName, kSendFileName}) {
                 std::error_code error;
                 if (!Copies(name) && std::filesystem::exists(PathFromUtf8(folder) / name, error))
@@ -116,11 +119,11 @@ public:
             return true;
         }
         if (failure.empty()) {
-            failure = Fill(cli_texts::kHoldsUnknown.In(language_), {folder});
+            failure = Fill(cli_texts::kHoldsUnknown.In(language_), {shown});
             folderLost = true;
         }
-        out << Fill(cli_texts::kCardFailed.In(language_), {folder, failure});
-        out << Aftermath(folder, opened, names, replaced, folderLost) << '\n';
+        err << Fill(cli_texts::kCardFailed.In(language_), {shown, failure});
+        err << Aftermath(folder, opened, names, replaced, folderLost) << '\n';
         return false;
     }
 
@@ -147,7 +150,7 @@ private:
         if (result.failure == WriteFailure::NotDurable) {
             return Fill(cli_texts::kCopyUnconfirmed.In(language_), {file.name});
         }
-        return WriteFailureReason(result, file.name, folder, language_);
+        return WriteFailureReason(result, file.name, platform::TerminalSafe(folder), language_);
     }
 
     // After a failure: the earlier files put back, then what the card holds, checked file
@@ -156,7 +159,7 @@ private:
     std::string Aftermath(const std::string& folder, const struct stat& opened, const std::vector<CardName>& names,
                           const std::vector<const CardName*>& replaced, bool folderLost) const
     {
-        const std::string unknown = " " + Fill(cli_texts::kHoldsUnknown.In(language_), {folder});
+        const std::string unknown = " " + Fill(cli_texts::kHoldsUnknown.In(language_), {platform::TerminalSafe(folder)});
         if (!StillThere(folder, opened)) return folderLost ? std::string() : unknown;
         std::string said;
         for (auto name = replaced.rbegin(); name != replaced.rend(); ++name) {
@@ -181,7 +184,7 @@ private:
         const WriteResult result =
             WriteFileReplacing(path, name.before.bytes, fileSystem_, AccessFor(name.source.name));
         if (result) return {};
-        return WriteFailureReason(result, name.source.name, folder, language_);
+        return WriteFailureReason(result, name.source.name, platform::TerminalSafe(folder), language_);
     }
 
     // "On the card now:" each file as it is compared with the copied one and the one
@@ -259,14 +262,19 @@ int CopyCommand(const Arguments& arguments, std::span<const CameraModel> models,
                 FileSystem& fileSystem)
 {
     const int language = arguments.language;
-    const std::optional<std::vector<SourceFile>> files = SourceFiles(arguments.paths.front(), models, language, err);
+    const std::string& source = arguments.paths.front();
+    if (const std::string problem = CardFolderProblem(source, language); !problem.empty()) {
+        err << Fill(cli_texts::kCardFolderProblem.In(language), {platform::TerminalSafe(source), problem}) << '\n';
+        return kExitUnreadable;
+    }
+    const std::optional<std::vector<SourceFile>> files = SourceFiles(source, models, language, err);
     if (!files) return kExitFailed;
 
     CardCopier copier(*files, language, fileSystem);
     const std::size_t cards = arguments.paths.size() - 1;
     std::size_t failed = 0;
     for (std::size_t i = 1; i < arguments.paths.size(); ++i) {
-        if (!copier.Copy(arguments.paths[i], out)) ++failed;
+        if (!copier.Copy(arguments.paths[i], out, err)) ++failed;
     }
     out << Fill(cli_texts::kCopySummary.In(language),
                 {std::to_string(cards - failed), std::to_string(cards), std::to_string(failed)})

@@ -6,6 +6,8 @@
 #include "cli/commands.h"
 #include "cli/merged_settings.h"
 #include "cli/setting_text.h"
+#include "cli/time_stamps.h"
+#include "platform/terminal_text.h"
 
 namespace {
 
@@ -25,7 +27,10 @@ bool IsSecret(const MergedSetting* setting)
 
 class FileComparer {
 public:
-    FileComparer(bool showSecrets, int language, std::ostream& out) : showSecrets_(showSecrets), language_(language), out_(out) {}
+    FileComparer(const Arguments& arguments, std::ostream& out, std::ostream& err)
+        : showSecrets_(arguments.showSecrets), all_(arguments.all), language_(arguments.language), out_(out), err_(err)
+    {
+    }
 
     // Lists the settings of one file that differ; returns how many do, or -1 when the
     // file cannot be compared.
@@ -34,7 +39,7 @@ public:
         if (a.Absent() && b.Absent()) return 0;
         for (const auto& [file, side] : {std::pair{&a, "A"}, std::pair{&b, "B"}}) {
             if (!file->Absent() && !file->Shown()) {
-                out_ << Fill(cli_texts::kDiffCannotCompare.In(language_), {file->name, side, file->problem}) << '\n';
+                err_ << Fill(cli_texts::kDiffCannotCompare.In(language_), {file->name, side, file->problem}) << '\n';
                 return -1;
             }
         }
@@ -51,6 +56,7 @@ public:
         std::vector<std::string> keys;
         for (const MergedSettings* settings : {&settingsA, &settingsB}) {
             for (const MergedSetting& setting : *settings) {
+                if (!all_ && IsTimeStamp(setting.key)) continue;
                 if (std::find(keys.begin(), keys.end(), setting.key) == keys.end()) keys.push_back(setting.key);
             }
         }
@@ -71,47 +77,68 @@ public:
         }
         if (differences > 0) {
             out_ << a.name << (language_ == kChinese ? "：\n" : ":\n") << lines;
-        } else if (a.plain != b.plain) {
+        } else if (!SameBytes(a, b)) {
             out_ << Fill(cli_texts::kDiffOnlyReserved.In(language_), {a.name, std::to_string(DifferingBytes(a, b))}) << '\n';
         }
         return differences;
     }
 
+    bool SameBytes(const CardSettingsFile& a, const CardSettingsFile& b) const { return Compared(a) == Compared(b); }
+
 private:
+    // The bytes compared: all of them, or all but the time stamps.
+    std::vector<std::uint8_t> Compared(const CardSettingsFile& file) const
+    {
+        return all_ ? file.plain : WithoutTimeStamps(file);
+    }
+
     std::string Value(const MergedSetting* setting, bool showSecrets) const
     {
         if (!setting) return std::string(cli_texts::kDiffMissingSetting.In(language_));
         return SettingLine(*setting, showSecrets, language_);
     }
 
-    static std::size_t DifferingBytes(const CardSettingsFile& a, const CardSettingsFile& b)
+    std::size_t DifferingBytes(const CardSettingsFile& fileA, const CardSettingsFile& fileB) const
     {
-        std::size_t count = std::max(a.plain.size(), b.plain.size()) - std::min(a.plain.size(), b.plain.size());
-        for (std::size_t i = 0; i < std::min(a.plain.size(), b.plain.size()); ++i) count += a.plain[i] != b.plain[i];
+        const std::vector<std::uint8_t> a = Compared(fileA);
+        const std::vector<std::uint8_t> b = Compared(fileB);
+        std::size_t count = std::max(a.size(), b.size()) - std::min(a.size(), b.size());
+        for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i) count += a[i] != b[i];
         return count;
     }
 
     const bool showSecrets_;
+    const bool all_;
     const int language_;
     std::ostream& out_;
+    std::ostream& err_;
 };
 
 }  // namespace
 
-int DiffCommand(const Arguments& arguments, std::span<const CameraModel> models, std::ostream& out, std::ostream&)
+int DiffCommand(const Arguments& arguments, std::span<const CameraModel> models, std::ostream& out, std::ostream& err)
 {
     const int language = arguments.language;
     const CameraModel* given = FindModel(models, arguments.model);
     const Card a = ReadCard(arguments.paths[0], models, given, language);
     const Card b = ReadCard(arguments.paths[1], models, given, language);
-    out << Fill(cli_texts::kDiffHeader.In(language), {a.folder, b.folder}) << '\n';
+    bool readable = true;
+    for (const Card* card : {&a, &b}) {
+        if (card->folderProblem.empty()) continue;
+        err << Fill(cli_texts::kCardFolderProblem.In(language), {platform::TerminalSafe(card->folder), card->folderProblem})
+            << '\n';
+        readable = false;
+    }
+    if (!readable) return kExitUnreadable;
+    out << Fill(cli_texts::kDiffHeader.In(language), {platform::TerminalSafe(a.folder), platform::TerminalSafe(b.folder)})
+        << '\n';
 
-    FileComparer comparer(arguments.showSecrets, language, out);
+    FileComparer comparer(arguments, out, err);
     const int menuDifferences = comparer.Compare(a.menu, b.menu);
     const int sendDifferences = comparer.Compare(a.send, b.send);
-    if (menuDifferences < 0 || sendDifferences < 0) return kExitUsage;
+    if (menuDifferences < 0 || sendDifferences < 0) return kExitUnreadable;
     const int differences = menuDifferences + sendDifferences;
-    if (differences == 0 && a.menu.plain == b.menu.plain && a.send.plain == b.send.plain) {
+    if (differences == 0 && comparer.SameBytes(a.menu, b.menu) && comparer.SameBytes(a.send, b.send)) {
         out << cli_texts::kDiffSame.In(language) << '\n';
         return kExitOk;
     }

@@ -1,5 +1,6 @@
 #include "cli/cli_texts.h"
 #include "cli/commands.h"
+#include "platform/terminal_text.h"
 
 namespace {
 
@@ -37,17 +38,21 @@ int Usage(const std::string& problem, int language, std::ostream& err)
 
 }  // namespace
 
-int RunCli(const std::vector<std::string>& argumentList, std::ostream& out, std::ostream& err)
+int RunCli(const std::vector<std::string>& argumentList, std::ostream& out, std::ostream& err, int language)
 {
-    const Arguments arguments = ParseArguments(argumentList);
-    const int language = arguments.language;
+    const Arguments arguments = ParseArguments(argumentList, language);
+    language = arguments.language;
     if (!arguments.error.empty()) return Usage(arguments.error, language, err);
+    if (arguments.version) {
+        out << "trailcam-cli " << TRAILCAM_VERSION << '\n';
+        return kExitOk;
+    }
     if (arguments.command.empty()) {
         (arguments.help ? out : err) << cli_texts::kHelp.In(language);
         return arguments.help ? kExitOk : kExitUsage;
     }
     const CommandSpec* command = FindCommand(arguments.command);
-    if (!command) return Usage(Fill(cli_texts::kUnknownCommand.In(language), {arguments.command}), language, err);
+    if (!command) return Usage(Fill(cli_texts::kUnknownCommand.In(language), {platform::TerminalSafe(arguments.command)}), language, err);
     if (arguments.help) {
         out << command->help.In(language);
         return kExitOk;
@@ -60,7 +65,7 @@ int RunCli(const std::vector<std::string>& argumentList, std::ostream& out, std:
     if (!arguments.model.empty() && !FindModel(models, arguments.model)) {
         std::vector<const CameraModel*> all;
         for (const CameraModel& model : models) all.push_back(&model);
-        return Usage(Fill(cli_texts::kUnknownModel.In(language), {arguments.model, ModelNames(all)}), language, err);
+        return Usage(Fill(cli_texts::kUnknownModel.In(language), {platform::TerminalSafe(arguments.model), ModelNames(all)}), language, err);
     }
     return command->run(arguments, models, out, err);
 }

@@ -6,6 +6,7 @@
 #include "cli/json_writer.h"
 #include "cli/merged_settings.h"
 #include "cli/setting_text.h"
+#include "platform/terminal_text.h"
 
 namespace {
 
@@ -22,17 +23,27 @@ std::string ModelLine(const Card& card, int language)
     return Fill(cli_texts::kModelAmbiguous.In(language), {names});
 }
 
+// A file that cannot be shown is left to ReportUnreadable; one not on the card is a result.
 void PrintFile(const CardSettingsFile& file, bool showSecrets, int language, std::ostream& out)
 {
-    if (!file.Shown()) {
-        const std::string problem = file.Absent() ? std::string(cli_texts::kFileMissing.In(language)) : file.problem;
-        out << Fill(cli_texts::kFileProblem.In(language), {file.name, problem}) << '\n';
+    if (file.Absent()) {
+        out << Fill(cli_texts::kFileProblem.In(language), {file.name, cli_texts::kFileMissing.In(language)}) << '\n';
         return;
     }
+    if (!file.Shown()) return;
     out << Fill(cli_texts::kFileShown.In(language), {file.name, std::to_string(file.plain.size())}) << '\n';
     const std::string_view separator = language == kChinese ? "：" : ": ";
     for (const MergedSetting& setting : SettingsOf(file, language)) {
         out << "  " << setting.variants.front().name << separator << SettingLine(setting, showSecrets, language) << '\n';
+    }
+}
+
+// The files that could not be read are errors: said on `err` in either output form.
+void ReportUnreadable(const Card& card, int language, std::ostream& err)
+{
+    for (const CardSettingsFile* file : {&card.menu, &card.send}) {
+        if (!file->Absent() && !file->Shown())
+            err << Fill(cli_texts::kFileProblem.In(language), {file->name, file->problem}) << '\n';
     }
 }
 
@@ -100,18 +111,24 @@ void PrintJson(const Card& card, bool showSecrets, int language, std::ostream& o
 
 }  // namespace
 
-int ShowCommand(const Arguments& arguments, std::span<const CameraModel> models, std::ostream& out, std::ostream&)
+int ShowCommand(const Arguments& arguments, std::span<const CameraModel> models, std::ostream& out, std::ostream& err)
 {
     const int language = arguments.language;
     const Card card = ReadCard(arguments.paths.front(), models, FindModel(models, arguments.model), language);
+    if (!card.folderProblem.empty()) {
+        err << Fill(cli_texts::kCardFolderProblem.In(language), {platform::TerminalSafe(card.folder), card.folderProblem})
+            << '\n';
+        return kExitUnreadable;
+    }
     if (arguments.json) {
         PrintJson(card, arguments.showSecrets, language, out);
     } else {
-        out << Fill(cli_texts::kCardLine.In(language), {card.folder}) << '\n';
+        out << Fill(cli_texts::kCardLine.In(language), {platform::TerminalSafe(card.folder)}) << '\n';
         out << ModelLine(card, language) << '\n';
         PrintFile(card.menu, arguments.showSecrets, language, out);
         PrintFile(card.send, arguments.showSecrets, language, out);
     }
+    ReportUnreadable(card, language, err);
     const bool anyShown = card.menu.Shown() || card.send.Shown();
     const bool anyFailed = !card.menu.problem.empty() || !card.send.problem.empty();
     return anyShown && !anyFailed ? kExitOk : kExitFailed;

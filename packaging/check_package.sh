@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a finished build and checks what it holds: exactly the
-# two programs, the desktop entry, the icon and valid AppStream metainfo, with the
-# dependencies stated.
+# two programs, the desktop entry, the icon, valid AppStream metainfo, the manual pages,
+# the copyright file and the changelog, with the dependencies stated; and that lintian
+# finds no error and no warning in it.
 set -euo pipefail
 build_dir=$(cd "$1" && pwd)
 appstream_id=$2
@@ -21,7 +22,11 @@ expected_files=$(sort <<LIST
 ./usr/bin/trailcam-cli
 ./usr/bin/trailcam-setup
 ./usr/share/applications/trailcam-setup.desktop
+./usr/share/doc/trailcam-setup/changelog.gz
+./usr/share/doc/trailcam-setup/copyright
 ./usr/share/icons/hicolor/128x128/apps/trailcam-setup.png
+./usr/share/man/man1/trailcam-cli.1.gz
+./usr/share/man/man1/trailcam-setup.1.gz
 ./usr/share/metainfo/$appstream_id.metainfo.xml
 LIST
 )
@@ -53,4 +58,16 @@ fi
 if command -v desktop-file-validate >/dev/null 2>&1; then
     desktop-file-validate "$tree/usr/share/applications/trailcam-setup.desktop" || fail "desktop entry is not valid"
 fi
+changelog_version=$(zcat "$tree/usr/share/doc/trailcam-setup/changelog.gz" | sed -n '1s/^[^(]*(\([^)]*\)).*/\1/p')
+[ "$changelog_version" = "$(field Version)" ] || fail "the changelog's latest entry is $changelog_version, the package $(field Version)"
+
+# The installed programs answer without a display.
+for program in trailcam-setup trailcam-cli; do
+    env -u DISPLAY -u WAYLAND_DISPLAY "$tree/usr/bin/$program" --version | grep -qx "$program $(field Version)" ||
+        fail "$program --version does not say $program $(field Version)"
+done
+
+# Errors and warnings fail the check; lintian's informational notes do not.
+command -v lintian >/dev/null 2>&1 || fail "lintian is not installed (scripts/common.sh installs it)"
+lintian --fail-on error,warning "$deb" >"$out_dir/lintian.log" 2>&1 || { cat "$out_dir/lintian.log" >&2; fail "lintian found errors or warnings"; }
 echo "OK: $(basename "$deb")"

@@ -1,6 +1,8 @@
 #include "platform/language_id.h"
 
 #include <array>
+#include <cstdlib>
+#include <string>
 #include <utility>
 
 #include "platform/host.h"
@@ -20,6 +22,30 @@ std::uint16_t LanguageIdFromLocale(std::string_view localeName)
         if (localeName.starts_with(prefix)) return id;
     }
     return kLanguageIdEnglishUs;
+}
+
+std::optional<std::uint16_t> LanguageIdFromEnvironment(const EnvironmentLookup& lookup)
+{
+    const auto value = [&](const char* name) -> std::string_view {
+        const char* found = lookup(name);
+        return found ? found : "";
+    };
+    std::string_view locale;
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        locale = value(name);
+        if (!locale.empty()) break;
+    }
+    const bool plainC = locale.empty() || locale == "C" || locale.starts_with("C.") || locale == "POSIX";
+    const std::string_view languages = value("LANGUAGE");
+    const std::string_view preferred = languages.substr(0, languages.find(':'));
+    if (!plainC && !preferred.empty()) return LanguageIdFromLocale(preferred);
+    if (locale.empty()) return std::nullopt;
+    return LanguageIdFromLocale(locale);
+}
+
+std::optional<std::uint16_t> LanguageIdFromEnvironment()
+{
+    return LanguageIdFromEnvironment([](const char* name) -> const char* { return std::getenv(name); });
 }
 
 }  // namespace platform

@@ -1,10 +1,10 @@
 # Shared by run.sh and test.sh: install what is missing, then configure and build.
 
 # Debian packages the build and the tests need (tzdata: the time-zone tests use real zone
-# names; qt6-translations-l10n: Qt's own texts in the Chinese interface); the last three
-# build and check the .deb.
+# names; qt6-translations-l10n: Qt's own texts in the Chinese interface); the last five
+# build and check the .deb (man-db lets lintian check the manual pages).
 BUILD_PACKAGES=(g++ cmake make qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-noto-cjk tzdata
-                qt6-translations-l10n dpkg-dev appstream desktop-file-utils)
+                qt6-translations-l10n dpkg-dev appstream desktop-file-utils lintian man-db)
 
 # The Windows build: the MinGW-w64 cross compiler, GoogleTest's sources to build with it,
 # Wine to run the Windows test programs (Xvfb and xauth give their windows a display,

@@ -12,6 +12,7 @@
 
 #include "platform/headless/headless_dialog.h"
 #include "platform/host.h"
+#include "platform/terminal_text.h"
 
 namespace platform {
 
@@ -51,7 +52,8 @@ public:
     void UseLanguage(std::uint16_t languageId) override { languageInUse_ = languageId; }
     std::optional<std::string> Setting(std::string_view key) const override;
     void StoreSetting(std::string_view key, std::string_view value) override;
-    void Trace(std::string_view line) override { traceLines_.emplace_back(line); }
+    // Kept as a terminal would be given them.
+    void Trace(std::string_view line) override { traceLines_.push_back(TerminalSafeLine(line)); }
 
     // The script.
     void SetNow(const LocalDateTime& now) { now_ = now; }

@@ -1,5 +1,7 @@
 #include "platform/qt/display_check.h"
 
+#include "platform/terminal_text.h"
+
 #ifdef __linux__
 #include <netdb.h>
 #include <sys/socket.h>
@@ -16,7 +18,7 @@ namespace platform::qt {
 
 #ifndef __linux__
 // Elsewhere the desktop is the system's own and always there.
-std::optional<std::string> DisplayProblem() { return std::nullopt; }
+std::optional<std::string> DisplayProblem(std::string_view) { return std::nullopt; }
 #else
 namespace {
 
@@ -87,7 +89,7 @@ bool ReachesWaylandDisplay(std::string_view display)
 
 }  // namespace
 
-std::optional<std::string> DisplayProblem()
+std::optional<std::string> DisplayProblem(std::string_view command)
 {
     const std::string_view platformName = Environment("QT_QPA_PLATFORM");
     const std::string_view x11 = Environment("DISPLAY");
@@ -103,11 +105,13 @@ std::optional<std::string> DisplayProblem()
         reachable = ReachesX11Display(x11) || ReachesWaylandDisplay(wayland);
     }
     if (reachable) return std::nullopt;
+    const std::string runAs = "xvfb-run " + TerminalSafe(command);
     if (x11.empty() && wayland.empty())
         return "trailcam-setup needs a graphical display and none was found; on a machine without one, "
-               "run it as: xvfb-run ./build/app/trailcam-setup";
-    return "trailcam-setup cannot reach the display \"" + std::string(platformName.starts_with("wayland") ? wayland : x11) +
-           "\"; check that it is running, or run the program as: xvfb-run ./build/app/trailcam-setup";
+               "run it as: " + runAs;
+    const std::string_view display = platformName.starts_with("wayland") ? wayland : x11;
+    return "trailcam-setup cannot reach the display \"" + TerminalSafe(display) +
+           "\"; check that it is running, or run the program as: " + runAs;
 }
 
 #endif

@@ -7,7 +7,6 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QTimer>
-#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -15,6 +14,7 @@
 
 #include "platform/language_id.h"
 #include "platform/standard_offset.h"
+#include "platform/terminal_text.h"
 #include "platform/qt/control_factory.h"
 #include "platform/qt/qt_dialog.h"
 
@@ -96,11 +96,7 @@ int QtHost::StandardOffsetMinutes() const
 
 std::uint16_t QtHost::SystemLanguageId() const
 {
-    // The locale the user reads messages in, in the order the C library honours.
-    for (const char* variable : std::array{"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* value = std::getenv(variable);
-        if (value && *value) return LanguageIdFromLocale(value);
-    }
+    if (const std::optional<std::uint16_t> id = LanguageIdFromEnvironment()) return *id;
     return LanguageIdFromLocale(QLocale::system().name().toStdString());
 }
 
@@ -137,7 +133,7 @@ void QtHost::StoreSetting(std::string_view key, std::string_view value)
 void QtHost::Trace(std::string_view line)
 {
     const char* enabled = std::getenv("TRAILCAM_TRACE");
-    if (enabled && std::string_view(enabled) == "1") std::cerr << line << std::flush;
+    if (enabled && std::string_view(enabled) == "1") std::cerr << TerminalSafeLine(line) << std::flush;
 }
 
 }  // namespace platform::qt

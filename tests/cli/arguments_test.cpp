@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "cli/commands.h"
+#include "platform/terminal_text.h"
 #include "tests/cli/cli_fixture.h"
 
 namespace {
@@ -20,7 +23,7 @@ struct ArgumentCase {
 
 void PrintTo(const ArgumentCase& c, std::ostream* os)
 {
-    for (const std::string& argument : c.arguments) *os << argument << ' ';
+    for (const std::string& argument : c.arguments) *os << platform::TerminalSafe(argument) << ' ';
 }
 
 class Arguments : public ::testing::TestWithParam<ArgumentCase> {};
@@ -52,6 +55,27 @@ INSTANTIATE_TEST_SUITE_P(
         ArgumentCase{{"show", "--model"}, 2, "", "The option --model needs a value."},
         ArgumentCase{{"copy", "--json", "a", "b"}, 2, "", "Unknown option \"--json\"."},
         ArgumentCase{{"--lang", "fr", "show", "card"}, 2, "", "Unknown language \"fr\"; use en or zh."},
-        ArgumentCase{{"--lang", "zh", "show"}, 2, "", "show 需要 一个卡文件夹。"}));
+        ArgumentCase{{"--lang", "zh", "show"}, 2, "", "show 需要 一个卡文件夹。"},
+        ArgumentCase{{"--version"}, 0, "trailcam-cli " TRAILCAM_VERSION "\n", ""},
+        ArgumentCase{{"diff", "a", "--version"}, 0, "trailcam-cli " TRAILCAM_VERSION "\n", ""},
+        ArgumentCase{{"show", "--all", "card"}, 2, "", "Unknown option \"--all\"."},
+        ArgumentCase{{"sh\x1b]52;c;aGk=\x07ow"}, 2, "", "Unknown command \"sh\\x1b]52;c;aGk=\\x07ow\"."}));
+
+TEST(ArgumentsLanguage, TheEnvironmentsLanguageHoldsUntilLangOverridesIt)
+{
+    struct Case {
+        std::vector<std::string> arguments;
+        int environment;
+        const char* complaint;
+    };
+    for (const Case& c : {Case{{"show"}, kChinese, "show 需要 一个卡文件夹。"},
+                          Case{{"--lang", "en", "show"}, kChinese, "show needs one CARD_DIR."},
+                          Case{{"show", "--lang=zh"}, kEnglish, "show 需要 一个卡文件夹。"}}) {
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(RunCli(c.arguments, out, err, c.environment), kExitUsage);
+        EXPECT_THAT(err.str(), HasSubstr(c.complaint)) << c.arguments.size();
+    }
+}
 
 }  // namespace

@@ -64,12 +64,14 @@ TEST_F(CopyFixture, OneReadOnlyCardFailsAloneAndTheExitSaysSo)
 
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_THAT(run.out, HasSubstr(first + ": menu.dat and CFG.BIN written and verified.\n"));
-    EXPECT_THAT(run.out, HasSubstr(readOnly + ": FAILED: menu.dat was not written: you have no permission to write in "
+    EXPECT_THAT(run.err, HasSubstr(readOnly + ": FAILED: menu.dat was not written: you have no permission to write in "
                                               "the folder " + readOnly + ". Choose another folder. On the card now: "
                                               "no menu.dat, as before; no CFG.BIN, as before. Its settings are "
                                               "unchanged.\n"));
     EXPECT_THAT(run.out, HasSubstr(last + ": menu.dat and CFG.BIN written and verified.\n"));
     EXPECT_THAT(run.out, HasSubstr("Copied onto 2 of 3 cards; 1 failed.\n"));
+    EXPECT_THAT(run.out, Not(HasSubstr("FAILED")));
+    EXPECT_THAT(run.err, Not(HasSubstr("verified")));
     ExpectSameFiles(first);
     ExpectSameFiles(last);
     EXPECT_TRUE(fs::is_empty(readOnly));
@@ -103,7 +105,7 @@ TEST_F(CopyFixture, ACardThatFailsHalfwayGetsItsEarlierFilesBack)
     const CliRun run = RunCliWith({"copy", source, card, folder.Card("fine")});
 
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_THAT(run.out, HasSubstr(card + ": FAILED: CFG.BIN on the card cannot be read: a folder or device has this "
+    EXPECT_THAT(run.err, HasSubstr(card + ": FAILED: CFG.BIN on the card cannot be read: a folder or device has this "
                                           "name, not a file; it was not replaced. On the card now: menu.dat as it was "
                                           "before; CFG.BIN as it was before. Its settings are unchanged.\n"));
     EXPECT_EQ(ReadRawFile(card + "/menu.dat"), earlierMenu);
@@ -168,7 +170,7 @@ TEST_F(CopyFixture, AnUnconfirmedFileIsPutBackWithTheOthersAndTheCardIsCheckedAf
 
     EXPECT_EQ(CopyCommand(CopyArguments(source, card), KnownModels(), out, err, fileSystem), kExitFailed);
 
-    EXPECT_THAT(out.str(), HasSubstr(card + ": FAILED: CFG.BIN was written, but the card did not confirm that it "
+    EXPECT_THAT(err.str(), HasSubstr(card + ": FAILED: CFG.BIN was written, but the card did not confirm that it "
                                             "holds it. On the card now: menu.dat as it was before; CFG.BIN as it was "
                                             "before. Its settings are unchanged.\n"));
     EXPECT_EQ(ReadRawFile(card + "/menu.dat"), earlierMenu);
@@ -185,7 +187,7 @@ TEST_F(CopyFixture, ACardThatCannotBePutBackSaysWhatItHoldsFileByFile)
 
     EXPECT_EQ(CopyCommand(CopyArguments(source, card), KnownModels(), out, err, fileSystem), kExitFailed);
 
-    EXPECT_THAT(out.str(), HasSubstr(" menu.dat could not be put back as it was: menu.dat was not written: the card "
+    EXPECT_THAT(err.str(), HasSubstr(" menu.dat could not be put back as it was: menu.dat was not written: the card "
                                      "was removed or could not be written. Insert it again and try again. On the card "
                                      "now: menu.dat the copied file; no CFG.BIN, as before. Its settings files no "
                                      "longer belong together; copy onto it again.\n"));
@@ -254,18 +256,18 @@ TEST_F(CopyFixture, ACardWhoseFolderWentAwayIsNeitherPutBackNorCalledCopied)
         EXPECT_EQ(CopyCommand(CopyArguments(source, card), KnownModels(), out, err, fileSystem), kExitFailed);
 
         if (swap) {
-            EXPECT_EQ(out.str(), card + ": FAILED: " + card + " no longer leads to the folder the copy began in: the "
+            EXPECT_EQ(err.str(), card + ": FAILED: " + card + " no longer leads to the folder the copy began in: the "
                                         "card may have been removed. What it holds could not be checked; insert it "
-                                        "and copy onto it again.\nCopied onto 0 of 1 cards; 1 failed.\n");
+                                        "and copy onto it again.\n");
             EXPECT_TRUE(fs::is_empty(other));
             EXPECT_EQ(ReadRawFile(card + ".moved/menu.dat"), ReadRawFile(source + "/menu.dat"));
         } else {
-            EXPECT_EQ(out.str(), card + ": FAILED: CFG.BIN may not have been written: the card was removed while the "
+            EXPECT_EQ(err.str(), card + ": FAILED: CFG.BIN may not have been written: the card was removed while the "
                                         "file was being written (" + card + " no longer leads to it). What the card "
-                                        "holds now is not known; insert it again and try again.\n"
-                                        "Copied onto 0 of 1 cards; 1 failed.\n");
+                                        "holds now is not known; insert it again and try again.\n");
             EXPECT_FALSE(fs::exists(card + "/CFG.BIN"));
         }
+        EXPECT_EQ(out.str(), "Copied onto 0 of 1 cards; 1 failed.\n");
         EXPECT_NE(ReadRawFile((swap ? card + ".moved" : card) + "/menu.dat"), earlierMenu);
     }
 }
@@ -294,9 +296,9 @@ TEST_F(CopyFixture, ACardPathLongerThanTheSystemTakesIsSaidAsSuch)
     const CliRun run = RunCliWith({"copy", source, tooLong});
 
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_THAT(run.out, HasSubstr(": FAILED: the folder's path is longer than the system allows. Use a shorter "
+    EXPECT_THAT(run.err, HasSubstr(": FAILED: the folder's path is longer than the system allows. Use a shorter "
                                    "path.\n"));
-    EXPECT_THAT(run.out, Not(HasSubstr("removed")));
+    EXPECT_THAT(run.err, Not(HasSubstr("removed")));
 }
 #endif
 
@@ -321,7 +323,7 @@ TEST_F(CopyFixture, AMissingCardFolderIsNamedAsSuch)
     const CliRun run = RunCliWith({"copy", source, missing});
 
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_THAT(run.out, HasSubstr(missing + ": FAILED: the folder does not exist. Check the path, or whether the card "
+    EXPECT_THAT(run.err, HasSubstr(missing + ": FAILED: the folder does not exist. Check the path, or whether the card "
                                              "is inserted and mounted.\n"));
     EXPECT_FALSE(fs::exists(missing));
 }

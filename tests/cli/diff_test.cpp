@@ -48,6 +48,32 @@ TEST_F(DiffFixture, SameCardsExitZero)
     EXPECT_THAT(run.out, HasSubstr("两张卡的设置相同。\n"));
 }
 
+TEST_F(DiffFixture, CardsMadeAlikeAtOtherTimesAreTheSameUnlessAllIsAsked)
+{
+    for (const auto& [card, second] : {std::pair{a, 5}, std::pair{b, 40}}) {
+        WriteMenu(card, model::kTc5905G, [&](MenuStore& menu) {
+            menu.F2.ClockYear = 2026;
+            menu.F2.ClockMonth = 12;
+            menu.F2.ClockDay = 13;
+            menu.F2.ClockHour = 5;
+            menu.F2.ClockMinute = 10;
+            menu.F2.ClockSecond = static_cast<std::uint8_t>(second);
+        });
+        WriteSend(card, model::kTc5905G, [&](AppState& state) {
+            state.sSendSet.sTime = {26, 12, 13, 5, 11, static_cast<std::uint8_t>(second)};
+        });
+    }
+
+    const CliRun alike = RunCliWith({"diff", a, b});
+    const CliRun all = RunCliWith({"diff", "--all", a, b});
+
+    EXPECT_EQ(alike.exitCode, 0) << alike.out;
+    EXPECT_THAT(alike.out, HasSubstr("The cards' settings are the same.\n"));
+    EXPECT_EQ(all.exitCode, 1);
+    EXPECT_THAT(all.out, HasSubstr("menu.dat:\n  Clock: 2026-12-13 05:10:05 -> 2026-12-13 05:10:40\n"));
+    EXPECT_THAT(all.out, HasSubstr("CFG.BIN:\n  Generated at: 2026-12-13 05:11:05 -> 2026-12-13 05:11:40\n"));
+}
+
 TEST_F(DiffFixture, APasswordThatDiffersStaysHiddenUnlessAsked)
 {
     WriteCard(a, 9, "old-secret");
@@ -97,7 +123,7 @@ TEST_F(DiffFixture, AFileThatCannotBeReadIsNamedWithItsReason)
     const CliRun run = RunCliWith({"diff", a, b});
 
     EXPECT_EQ(run.exitCode, 2);
-    EXPECT_THAT(run.out, HasSubstr("CFG.BIN: cannot be compared: B: has 12 bytes, a size no camera's file has"));
+    EXPECT_THAT(run.err, HasSubstr("CFG.BIN: cannot be compared: B: has 12 bytes, a size no camera's file has"));
 }
 
 }  // namespace

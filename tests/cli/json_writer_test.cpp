@@ -23,6 +23,8 @@ TEST(JsonString, EscapesAndKeepsTheOutputValidUtf8)
         // C1 controls, which a terminal showing the output could obey.
         {"a\xC2\x9B" "31m\xC2\x85", "\"a\\u009b31m\\u0085\""},
         {"\xC2\xA0", "\"\xC2\xA0\""},
+        // Bidirectional overrides and isolates, escaped; the characters around them are text.
+        {"x\xE2\x80\xAE" "y\xE2\x81\xA9\xE2\x80\xAF", "\"x\\u202ey\\u2069\xE2\x80\xAF\""},
     };
     for (const auto& c : cases) EXPECT_EQ(JsonString(c.text), c.json) << c.text;
 }

@@ -168,6 +168,9 @@ TEST(Show, ControlCharactersAndBrokenTextFromACardNeverReachTheTerminal)
         {"\xc0\xafx", "\\xc0\\xafx"},  // an overlong "/"
         {"caf\xc3\xa9 \xe6\x9c\x8d", "caf\xc3\xa9 \xe6\x9c\x8d"},
         {"end\xe2\x82", "end\\xe2\\x82"},
+        {"moc.\xe2\x80\xae" "exe", "moc.\\xe2\\x80\\xaeexe"},  // right-to-left override
+        {"\xe2\x81\xa6x\xe2\x81\xa9", "\\xe2\\x81\\xa6x\\xe2\\x81\\xa9"},  // an isolate and its end
+        {"1\xe2\x80\xaf" "000\xe2\x80\xb0", "1\xe2\x80\xaf" "000\xe2\x80\xb0"},  // their neighbours are text
     };
     for (const Case& c : cases) {
         const CardFolder folder;
@@ -219,8 +222,10 @@ TEST_P(DamagedSendFile, ShowsTheReasonAndStillShowsMenuDat)
         const CliRun run = json ? RunCliWith({"show", "--json", "--model", "TC-580-4G", card})
                                 : RunCliWith({"show", "--model", "TC-580-4G", card});
 
+        // The error goes to standard error; the JSON also carries it, as its shape says.
         EXPECT_EQ(run.exitCode, 1);
-        EXPECT_THAT(run.out, HasSubstr(GetParam().reason));
+        EXPECT_THAT(run.err, HasSubstr("CFG.BIN: " + std::string(GetParam().reason)));
+        EXPECT_EQ(run.out.find(GetParam().reason) != std::string::npos, json);
         EXPECT_THAT(run.out, HasSubstr(json ? "\"value\": \"Video+Snapshot\"" : "  Mode: Video+Snapshot\n"));
     }
 }
@@ -258,8 +263,8 @@ TEST(Show, FilesOfAnotherModelAreNotReadAsTheGivenModels)
     const CliRun run = RunCliWith({"show", "--model", "TC-580-4G", card});
 
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_THAT(run.out, HasSubstr("menu.dat: has 60 bytes, but a TC-580-4G's menu.dat has 68; it belongs to another model\n"));
-    EXPECT_THAT(run.out, HasSubstr("CFG.BIN: has 1320 bytes and layout flag 22, but a TC-580-4G's CFG.BIN has 1500 bytes "
+    EXPECT_THAT(run.err, HasSubstr("menu.dat: has 60 bytes, but a TC-580-4G's menu.dat has 68; it belongs to another model\n"));
+    EXPECT_THAT(run.err, HasSubstr("CFG.BIN: has 1320 bytes and layout flag 22, but a TC-580-4G's CFG.BIN has 1500 bytes "
                                    "and flag 23; it belongs to another model\n"));
 }
 

@@ -27,6 +27,9 @@ std::string CheckTerminalText(const std::string& text)
     if (decoded.toUtf8() != bytes) return "the output is not UTF-8";
     for (const QChar c : decoded) {
         if (c.category() == QChar::Other_Control && c != u'\n') return "a control character reached the output";
+        const char16_t code = c.unicode();
+        if ((code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069))
+            return "a bidirectional override reached the output";
     }
     return {};
 }
@@ -62,10 +65,12 @@ std::string CliShowProperties(std::span<const std::uint8_t> input)
     const int exitCode = RunCli(arguments, out, err);
 
     if (exitCode != kExitOk && exitCode != kExitFailed) return "show exited with " + std::to_string(exitCode);
-    if (!err.str().empty()) return "show complained about a card: " + err.str();
+    // A file that cannot be shown is named on standard error; the JSON names it too.
     const std::string report = out.str();
-    if (report.find(fileName) == std::string::npos) return "the report does not name " + fileName;
+    const std::string named = json ? report : report + err.str();
+    if (named.find(fileName) == std::string::npos) return "the output does not name " + fileName;
     if (std::string broken = CheckTerminalText(report); !broken.empty()) return broken;
+    if (std::string broken = CheckTerminalText(err.str()); !broken.empty()) return "standard error: " + broken;
     if (json) {
         QJsonParseError error{};
         const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(report), &error);

@@ -33,8 +33,9 @@ const std::map<std::string, std::set<std::string>>& AllowedIncludes()
         {"pages/wireless", kPageBase},
         {"app", {"pages/main", "pages/camera", "pages/wireless", "pages", "core", "platform", "platform/qt",
                  "resources/templates"}},
-        // The command-line companion: the core, and the pages' text tables for names and values.
-        {"cli", {"pages/camera", "pages/wireless", "pages", "core", "resources/templates"}},
+        // The command-line companion: the core, the pages' text tables for names and values,
+        // and the windowing layer's Qt-free text and locale helpers.
+        {"cli", {"pages/camera", "pages/wireless", "pages", "core", "platform", "resources/templates"}},
         // Benchmarks stand over the whole program: the real windows and the navigation too.
         {"bench", {"app", "cli", "pages/main", "pages/camera", "pages/wireless", "pages", "core", "platform",
                    "platform/headless", "platform/qt", "resources/templates"}},

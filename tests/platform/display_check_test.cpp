@@ -49,7 +49,11 @@ TEST(DisplayCheckTest, SaysWhetherThereIsNoDisplayOrAnUnreachableOne)
     const std::optional<std::string> none = platform::qt::DisplayProblem();
     ASSERT_TRUE(none);
     EXPECT_NE(none->find("none was found"), std::string::npos);
-    EXPECT_NE(none->find("xvfb-run"), std::string::npos);
+    EXPECT_NE(none->find("run it as: xvfb-run trailcam-setup"), std::string::npos) << *none;
+    // Started from a build tree, the advice names that path.
+    const std::optional<std::string> fromBuild = platform::qt::DisplayProblem("./build/app/trailcam-setup");
+    ASSERT_TRUE(fromBuild);
+    EXPECT_NE(fromBuild->find("run it as: xvfb-run ./build/app/trailcam-setup"), std::string::npos) << *fromBuild;
 
     setenv("DISPLAY", ":9999", 1);
     const std::optional<std::string> unreachable = platform::qt::DisplayProblem();

@@ -258,6 +258,7 @@ TEST(QtHostTest, SystemLanguageFollowsTheMessagesLocale)
         {nullptr, nullptr, "zh_TW.UTF-8", kLanguageIdChineseTaiwan},
         {nullptr, "en_US.UTF-8", "zh_CN.UTF-8", kLanguageIdEnglishUs},
     };
+    ScopedEnvironment language("LANGUAGE", nullptr);
     for (const Case& c : cases) {
         ScopedEnvironment all("LC_ALL", c.all);
         ScopedEnvironment messages("LC_MESSAGES", c.messages);
@@ -266,13 +267,13 @@ TEST(QtHostTest, SystemLanguageFollowsTheMessagesLocale)
     }
 }
 
-TEST(QtHostTest, TraceGoesToStandardErrorOnlyWhenAsked)
+TEST(QtHostTest, TraceGoesToStandardErrorOnlyWhenAskedWithControlsWrittenOut)
 {
     for (const auto& [setting, expected] :
-         {std::pair{"1", "Open file - \"x\" err!\n"}, std::pair{"0", ""}, std::pair{"", ""}}) {
+         {std::pair{"1", "Open file - \"x\\x1b]52;c;aGk=\\x07\" err!\n"}, std::pair{"0", ""}, std::pair{"", ""}}) {
         ScopedEnvironment trace("TRAILCAM_TRACE", setting);
         ::testing::internal::CaptureStderr();
-        QtHost().Trace("Open file - \"x\" err!\n");
+        QtHost().Trace("Open file - \"x\x1b]52;c;aGk=\x07\" err!\n");
         EXPECT_EQ(::testing::internal::GetCapturedStderr(), expected) << setting;
     }
 }
