@@ -1,0 +1,44 @@
+#pragma once
+
+#include <windows.h>
+
+#include <vector>
+
+#include "platform/host.h"
+#include "platform/win32/win32_dialog.h"
+
+namespace platform::win32 {
+
+// The machine's services and real windows through the Windows API. Images and icons are
+// the executable's resources: bitmap <id> and icon group <id>. COM must be initialised
+// (apartment-threaded) on the thread for the folder picker and screen-reader names.
+class Win32Host : public platform::Host {
+public:
+    explicit Win32Host(HINSTANCE instance);
+
+    // For tests: called once for each page as soon as it is on screen, so that a test can
+    // play the user's part through the controls' windows and end the page.
+    Win32Dialog::ShownHook onShown;
+
+    int RunPage(const DialogTemplate& dialogTemplate, Page& page) override;
+
+    void ShowMessage(Dialog& owner, MessageKind kind, std::string_view caption, std::string_view text) override;
+    std::optional<std::string> PickFolder(Dialog& owner) override;
+
+    void StartTimer(Dialog& dialog, int timerId, int periodMs) override;
+    void StopTimer(Dialog& dialog, int timerId) override;
+
+    LocalDateTime Now() const override;
+    int StandardOffsetMinutes() const override;
+    std::uint16_t SystemLanguageId() const override;
+    std::optional<std::string> CurrentDirectory() const override;
+
+    // Written to standard error only when TRAILCAM_TRACE is "1".
+    void Trace(std::string_view line) override;
+
+private:
+    HINSTANCE instance_;
+    std::vector<Win32Dialog*> open_;  // pages open now, the newest on top
+};
+
+}  // namespace platform::win32
