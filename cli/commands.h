@@ -7,7 +7,7 @@
 
 #include "cli/arguments.h"
 #include "cli/camera_models.h"
-#include "core/file_system.h"
+#include "core/file_io.h"
 
 // The three commands. Each writes its report to `out` and its complaints to `err`, and
 // returns the exit status: 0 success, 1 a card or file failed (diff: the cards differ),

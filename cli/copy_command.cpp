@@ -178,7 +178,7 @@ private:
 
 int CopyCommand(const Arguments& arguments, std::span<const CameraModel> models, std::ostream& out, std::ostream& err)
 {
-    PosixFileSystem fileSystem;
+    SystemFileSystem fileSystem;
     return CopyCommand(arguments, models, out, err, fileSystem);
 }
 

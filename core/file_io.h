@@ -6,7 +6,11 @@
 #include <string>
 #include <vector>
 
+#if defined(_WIN32)
+#include "core/windows_file_system.h"
+#else
 #include "core/file_system.h"
+#endif
 
 // Reading and writing the settings files on the card. A write never leaves a
 // half-written file behind: the bytes go to a temporary file in the same folder,
@@ -30,12 +34,13 @@ enum class WriteFailure {
     ReadOnlyCard,          // the file system is mounted read-only
     CardRemoved,           // the card went away or the device reported an I/O error
     NotDurable,            // the file was replaced, but the card did not confirm it holds it
+    FileInUse,             // another program holds the file or its new copy open (Windows)
     Other,
 };
 
 struct WriteResult {
     WriteFailure failure = WriteFailure::None;
-    int errorNumber = 0;  // errno of the failing call, 0 when none
+    int errorNumber = 0;  // errno of the failing call (on Windows its GetLastError), 0 when none
     bool opened = false;  // the new file could be created, whether or not the rest went well
     // Only a complete file that the card confirmed counts; NotDurable is no success.
     bool Ok() const { return failure == WriteFailure::None; }

@@ -37,3 +37,5 @@ public:
     int Unlink(const std::string& path) override;
     int OpenFolder(const std::string& folder) override;
 };
+
+using SystemFileSystem = PosixFileSystem;

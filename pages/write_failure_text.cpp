@@ -1,7 +1,6 @@
 #include "pages/write_failure_text.h"
 
-#include <cstring>
-
+#include "core/system_error_text.h"
 #include "pages/texts.h"
 
 namespace {
@@ -32,7 +31,9 @@ constexpr TextPair kReadOnlyCard{"未能写入 {file}：存储卡是只读的。
 constexpr TextPair kCardRemoved{"未能写入 {file}：存储卡已被取出或无法写入。请重新插入后重试。",
                                 "{file} was not written: the card was removed or could not be written. "
                                 "Insert it again and try again."};
-// {error} is the system's own words, which come in English only.
+constexpr TextPair kFileInUse{"未能写入 {file}：另一个程序正在使用该文件。请关闭该程序后重试。",
+                              "{file} was not written: another program is using the file. Close that program and try again."};
+// {error} is the system's own words, in the system's language.
 constexpr TextPair kOther{"未能写入 {file}：系统报告“{error}”。请检查存储卡后重试。",
                           "{file} was not written: the system reported \"{error}\". Check the card and try again."};
 constexpr TextPair kEarlierKept{"卡上原有的设置未被改动。", "The settings already on the card were not changed."};
@@ -63,13 +64,14 @@ std::string WriteFailureReason(const WriteResult& result, std::string_view fileN
     case WriteFailure::CardFull: message = WithFile(kCardFull.In(uiLanguage), fileName); break;
     case WriteFailure::ReadOnlyCard: message = WithFile(kReadOnlyCard.In(uiLanguage), fileName); break;
     case WriteFailure::CardRemoved: message = WithFile(kCardRemoved.In(uiLanguage), fileName); break;
+    case WriteFailure::FileInUse: message = WithFile(kFileInUse.In(uiLanguage), fileName); break;
     case WriteFailure::None:
     case WriteFailure::Other:
     {
         message = WithFile(kOther.In(uiLanguage), fileName);
         constexpr std::string_view kErrorPlaceholder = "{error}";
         message.replace(message.find(kErrorPlaceholder), kErrorPlaceholder.size(),
-                        result.errorNumber != 0 ? std::strerror(result.errorNumber) : "?");
+                        result.errorNumber != 0 ? SystemErrorText(result.errorNumber) : "?");
         break;
     }
     }

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
 #include <cstring>
 #include <deque>
 #include <filesystem>
@@ -20,6 +18,7 @@
 #include "resources/templates/main_page_template.h"
 #include "resources/templates/send_page_template.h"
 #include "resources/templates/wireless_page_template.h"
+#include "tests/core/test_files.h"
 
 namespace {
 
@@ -40,9 +39,7 @@ class SendFlowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string pattern = (fs::temp_directory_path() / "send_flow_test.XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
+        folder = MakeTemporaryFolder("send_flow_test");
         host.SetCurrentDirectory(folder);
         host.SetNow({2025, 3, 4, 5, 6, 7});
         host.SetDriver([this](platform::HeadlessDialog& dialog) {

@@ -1,7 +1,6 @@
 #include "core/menu_file.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <csignal>
 #include <cstdint>
@@ -276,6 +275,7 @@ TEST(WriteMenuFile, FailsWithoutWritableFolder)
     EXPECT_EQ(ReadRawFile(regularFile), Bytes(3, 1));
 }
 
+#if !defined(_WIN32)  // the C++ library cannot make links on Windows, where they need a privilege
 TEST(WriteMenuFile, WritesThroughALinkToTheFileItNames)
 {
     const TemporaryFolder folder;
@@ -292,6 +292,7 @@ TEST(WriteMenuFile, WritesThroughALinkToTheFileItNames)
     EXPECT_NE(ReadRawFile(realFile), Bytes(44, 7));
     EXPECT_EQ(folder.Entries(), (std::set<std::string>{"elsewhere", "menu.dat"}));
 }
+#endif
 
 TEST(WriteMenuFile, LeavesAWriteProtectedFileAlone)
 {
@@ -306,6 +307,7 @@ TEST(WriteMenuFile, LeavesAWriteProtectedFileAlone)
     EXPECT_EQ(folder.Entries(), std::set<std::string>{"menu.dat"});
 }
 
+#if !defined(_WIN32)  // a full card is played with a POSIX file size limit
 TEST(WriteMenuFile, ShortWriteKeepsEarlierFile)
 {
     const TemporaryFolder folder;
@@ -328,6 +330,7 @@ TEST(WriteMenuFile, ShortWriteKeepsEarlierFile)
     ASSERT_FALSE(log.lines.empty());
     EXPECT_EQ(log.lines.end()[-2], "Write file - \"" + folder.MenuFile() + "\" err!\n");
 }
+#endif
 
 TEST(WriteMenuFile, FailedReplaceRemovesTemporaryFile)
 {

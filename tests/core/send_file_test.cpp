@@ -422,11 +422,18 @@ TEST(ReadSendSettingsFile, TakesAnyContentOfTheRightSizeSafely)
 TEST(ReadSendSettingsFile, RefusesADirectoryOrPipeNamedLikeTheFile)
 {
     const TemporaryFolder folder;
-    for (const bool pipe : {false, true}) {
+#if defined(_WIN32)
+    const std::vector<bool> pipes{false};  // a named pipe on Windows lives outside the file system
+#else
+    const std::vector<bool> pipes{false, true};
+#endif
+    for (const bool pipe : pipes) {
         SCOPED_TRACE(pipe ? "pipe" : "directory");
         fs::remove_all(folder.SendFile());
         if (pipe) {
+#if !defined(_WIN32)
             ASSERT_EQ(::mkfifo(folder.SendFile().c_str(), 0644), 0);
+#endif
         } else {
             fs::create_directory(folder.SendFile());
         }
@@ -467,6 +474,7 @@ TEST(WriteSendSettingsFile, LeavesADirectoryNamedLikeTheFileAlone)
     EXPECT_EQ(ReadRawFile(folder.SendFile() + "/inside"), Bytes(4, 7));
 }
 
+#if !defined(_WIN32)  // a named pipe on Windows lives outside the file system
 TEST(WriteSendSettingsFile, LeavesAPipeNamedLikeTheFileAloneWithoutWaiting)
 {
     const TemporaryFolder folder;
@@ -479,7 +487,9 @@ TEST(WriteSendSettingsFile, LeavesAPipeNamedLikeTheFileAloneWithoutWaiting)
     EXPECT_TRUE(fs::is_fifo(folder.SendFile()));
     EXPECT_EQ(folder.Entries(), std::set<std::string>{"CFG.BIN"});
 }
+#endif
 
+#if !defined(_WIN32)  // the C++ library cannot make links on Windows, where they need a privilege
 TEST(WriteSendSettingsFile, WritesThroughALinkToTheFileItNames)
 {
     const TemporaryFolder folder;
@@ -496,6 +506,7 @@ TEST(WriteSendSettingsFile, WritesThroughALinkToTheFileItNames)
     EXPECT_EQ(ReadRawFile(realFile), Scrambled(SampleImage(kBaseSize, 22).bytes()));
     EXPECT_EQ(folder.Entries(), (std::set<std::string>{"elsewhere", "CFG.BIN"}));
 }
+#endif
 
 TEST(WriteSendSettingsFile, RefusesAWriteProtectedFile)
 {

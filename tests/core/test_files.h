@@ -1,32 +1,47 @@
 #pragma once
 
-#include <stdlib.h>
+#if !defined(_WIN32)
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#endif
+
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <random>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/scramble.h"
 
+// Creates a new folder, only its owner's, under the system's temporary folder, named
+// `stem` and a random part; its path.
+inline std::string MakeTemporaryFolder(std::string_view stem)
+{
+    namespace fs = std::filesystem;
+    std::random_device random;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const fs::path folder = fs::temp_directory_path() / (std::string(stem) + "." + std::to_string(random()));
+        if (fs::create_directory(folder)) {
+            fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace);
+            return folder.string();
+        }
+    }
+    throw std::runtime_error("cannot create a temporary folder");
+}
+
 // A fresh folder under the system's temporary folder, removed with everything in it.
 class TemporaryFolder {
 public:
-    TemporaryFolder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "camera_core_test.XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create a temporary folder");
-        path_ = pattern;
-    }
+    TemporaryFolder() : path_(MakeTemporaryFolder("camera_core_test")) {}
     ~TemporaryFolder()
     {
         std::error_code ignored;
@@ -71,6 +86,10 @@ inline std::vector<std::uint8_t> Scrambled(std::vector<std::uint8_t> bytes)
     return bytes;
 }
 
+#if !defined(_WIN32)
+// File size limits and users are POSIX ideas; the tests that need them are left out of
+// the Windows build.
+
 // Lets a test run out of room halfway through a write, even as root.
 class FileSizeLimit {
 public:
@@ -112,3 +131,4 @@ inline int RunAsOrdinaryUser(const std::function<int()>& body)
     if (!WIFEXITED(status) || WEXITSTATUS(status) == 100) throw std::runtime_error("cannot run as nobody");
     return WEXITSTATUS(status);
 }
+#endif

@@ -1,16 +1,13 @@
 #include "tests/pages/camera/camera_page_fixture.h"
 
-#include <stdlib.h>
-
 #include <filesystem>
 
 #include "core/catalogue.h"
+#include "tests/core/test_files.h"
 
 void CameraPageTest::SetUp()
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "camera_page_test.XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    folder = pattern;
+    folder = MakeTemporaryFolder("camera_page_test");
     state.SaveFolder = folder;
     host.SetNow({2024, 5, 6, 7, 8, 9});
 }

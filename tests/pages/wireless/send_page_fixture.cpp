@@ -1,7 +1,5 @@
 #include "tests/pages/wireless/send_page_fixture.h"
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -9,12 +7,11 @@
 #include "core/fixed_text.h"
 #include "core/scramble.h"
 #include "core/send_file.h"
+#include "tests/core/test_files.h"
 
 void SendPageTest::SetUp()
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "send_page_test.XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    folder = pattern;
+    folder = MakeTemporaryFolder("send_page_test");
     state.SaveFolder = folder;
     host.SetNow({2024, 5, 6, 7, 8, 9});
 }
