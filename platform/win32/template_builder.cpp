@@ -121,7 +121,7 @@ std::vector<std::uint16_t> BuildDialogTemplate(const DialogTemplate& dialogTempl
     writer.Word(0xFFFF);  // signature: the extended form
     writer.DoubleWord(0);  // helpID
     writer.DoubleWord(0);  // exStyle
-    writer.DoubleWord(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SHELLFONT | DS_CENTER);
+    writer.DoubleWord(WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SHELLFONT | DS_CENTER);
     writer.Word(static_cast<std::uint16_t>(dialogTemplate.controls.size()));
     writer.Short(0);
     writer.Short(0);

@@ -20,6 +20,8 @@ constexpr UINT kRefreshLayoutMessage = WM_APP + 2;
 constexpr UINT_PTR kTypingSubclass = 1;
 // Entries a dropped list shows before it scrolls.
 constexpr int kVisibleListEntries = 20;
+// Room kept between a text and the edge of the control that shows it, in pixels.
+constexpr int kTextMargin = 4;
 
 bool IsDropDown(ControlKind kind)
 {
@@ -57,6 +59,23 @@ std::wstring ClipboardLine(HWND owner)
     }
     CloseClipboard();
     return text.substr(0, text.find_first_of(L"\r\n"));
+}
+
+// The widest of some texts in a control's font, in pixels.
+int WidestText(HWND control, const std::vector<std::wstring>& texts)
+{
+    HDC deviceContext = GetDC(control);
+    const auto font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
+    const HGDIOBJ previousFont = SelectObject(deviceContext, font);
+    int widest = 0;
+    for (const std::wstring& text : texts) {
+        SIZE size{};
+        GetTextExtentPoint32W(deviceContext, text.c_str(), static_cast<int>(text.size()), &size);
+        widest = std::max(widest, static_cast<int>(size.cx));
+    }
+    SelectObject(deviceContext, previousFont);
+    ReleaseDC(control, deviceContext);
+    return widest;
 }
 
 COLORREF ColourRef(std::uint32_t rgb)
@@ -318,10 +337,8 @@ void Win32Dialog::ScheduleLayoutRefresh()
 
 void Win32Dialog::RefreshLayout()
 {
+    for (Control& control : controls_) FitToText(control);
     RestackAndName();
-    for (Control& control : controls_) {
-        if (IsDropDown(control.kind)) FitListWidth(control);
-    }
 }
 
 // Where each control stands, as reading order and naming judge it.
@@ -377,26 +394,56 @@ void Win32Dialog::RestackAndName()
     }
 }
 
-// A dropped list is as wide as its longest entry, so that no entry is cut.
-void Win32Dialog::FitListWidth(Control& control)
+// Nothing a list or a tick box shows is cut: a dropped list is as wide as its longest entry,
+// and a closed list or a check box or radio button grows to its text where the room to its
+// right on its row is free (the page's fonts are not everywhere as wide as the template was
+// laid out for).
+void Win32Dialog::FitToText(Control& control)
 {
-    const int count = static_cast<int>(SendMessageW(control.window, CB_GETCOUNT, 0, 0));
-    HDC deviceContext = GetDC(control.window);
-    const auto font = reinterpret_cast<HFONT>(SendMessageW(control.window, WM_GETFONT, 0, 0));
-    const HGDIOBJ previousFont = SelectObject(deviceContext, font);
-    int widest = 0;
-    for (int i = 0; i < count; ++i) {
-        const int length = static_cast<int>(SendMessageW(control.window, CB_GETLBTEXTLEN, i, 0));
-        std::wstring entry(static_cast<std::size_t>(std::max(length, 0)) + 1, L'\0');
-        SendMessageW(control.window, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(entry.data()));
-        SIZE size{};
-        GetTextExtentPoint32W(deviceContext, entry.c_str(), length, &size);
-        widest = std::max(widest, static_cast<int>(size.cx));
+    const bool list = IsDropDown(control.kind);
+    if (!list && !IsTickable(control.kind)) return;
+    std::vector<std::wstring> texts;
+    if (list) {
+        const int count = static_cast<int>(SendMessageW(control.window, CB_GETCOUNT, 0, 0));
+        for (int i = 0; i < count; ++i) {
+            const auto length = SendMessageW(control.window, CB_GETLBTEXTLEN, static_cast<WPARAM>(i), 0);
+            std::wstring entry(static_cast<std::size_t>(std::max<LRESULT>(length, 0)) + 1, L'\0');
+            SendMessageW(control.window, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(entry.data()));
+            entry.resize(static_cast<std::size_t>(std::max<LRESULT>(length, 0)));
+            texts.push_back(std::move(entry));
+        }
+    } else {
+        texts.push_back(WindowText(control.window));
     }
-    SelectObject(deviceContext, previousFont);
-    ReleaseDC(control.window, deviceContext);
-    const int margin = 2 * GetSystemMetrics(SM_CXEDGE) + GetSystemMetrics(SM_CXVSCROLL) + 8;
-    SendMessageW(control.window, CB_SETDROPPEDWIDTH, widest + margin, 0);
+    const int widest = WidestText(control.window, texts);
+    const Rect rect = PlacedRect(control.window);
+    int needed = rect.width;
+    if (list) {
+        COMBOBOXINFO info{};
+        info.cbSize = sizeof info;
+        GetComboBoxInfo(control.window, &info);
+        const int field = info.rcItem.right - info.rcItem.left;
+        SendMessageW(control.window, CB_SETDROPPEDWIDTH,
+                     widest + 2 * GetSystemMetrics(SM_CXEDGE) + GetSystemMetrics(SM_CXVSCROLL) + kTextMargin, 0);
+        needed = rect.width - field + widest + kTextMargin;
+    } else if (!texts.front().empty()) {
+        needed = widest + GetSystemMetrics(SM_CXMENUCHECK) + 2 * GetSystemMetrics(SM_CXEDGE) + kTextMargin;
+    }
+    if (needed <= rect.width) return;
+    RECT client{};
+    GetClientRect(window_, &client);
+    int limit = client.right - kTextMargin;
+    for (const Control& other : controls_) {
+        if (&other == &control || !(GetWindowLongPtrW(other.window, GWL_STYLE) & WS_VISIBLE) ||
+            other.kind == ControlKind::GroupBox || other.kind == ControlKind::EtchedFrame)
+            continue;
+        const Rect beside = PlacedRect(other.window);
+        const bool sameRows = beside.y < rect.y + rect.height && rect.y < beside.y + beside.height;
+        if (sameRows && beside.x >= rect.x + rect.width) limit = std::min(limit, beside.x - kTextMargin);
+    }
+    const int width = std::min(needed, limit - rect.x);
+    if (width > rect.width)
+        SetWindowPos(control.window, nullptr, 0, 0, width, rect.height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void Win32Dialog::StartTimer(int timerId, int periodMs)
@@ -456,7 +503,7 @@ void Win32Dialog::SetText(int id, std::string_view text)
         return;
     if (!control->typingWindow) {
         SetWindowTextW(control->window, DisplayText(text).c_str());
-        if (control->kind == ControlKind::Label) ScheduleLayoutRefresh();
+        ScheduleLayoutRefresh();
         return;
     }
     // An edit shows the page's text whole, whatever the limit on typing, and tells the page

@@ -112,7 +112,7 @@ private:
     void ScheduleLayoutRefresh();
     void RefreshLayout();
     void RestackAndName();
-    void FitListWidth(Control& control);
+    void FitToText(Control& control);
     Control* Find(int id);
     const Control* Find(int id) const;
     Control* FindByWindow(HWND window);
