@@ -8,13 +8,15 @@ mkdir -p "$folder"
 export TRAILCAM_SCREENSHOTS=1
 
 coproc SWEEP { "$@"; }
+sweep=$SWEEP_PID
 answer=${SWEEP[1]}
 while IFS= read -r line <&"${SWEEP[0]}"; do
+    line=${line%$'\r'}  # Windows ends its lines with CR LF
     if [[ $line == "screenshot "* ]]; then
         read -r _ file caption <<<"$line"
         # The page window by its caption, taken as a literal text.
         pattern="^$(printf '%s' "$caption" | sed 's/[][\.*^$(){}+?|]/\\&/g')\$"
-        window=$(xdotool search --onlyvisible --name "$pattern" | tail -n 1)
+        window=$(xdotool search --onlyvisible --name "$pattern" | tail -n 1 || true)
         if [ -n "$window" ]; then
             import -window "$window" "$folder/$file"
         else
@@ -25,4 +27,4 @@ while IFS= read -r line <&"${SWEEP[0]}"; do
         printf '%s\n' "$line"
     fi
 done
-wait "$SWEEP_PID"
+wait "$sweep"
