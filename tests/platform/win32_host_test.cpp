@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -129,6 +130,78 @@ TEST(Win32HostTest, TraceGoesToStandardErrorOnlyWhenAsked)
         EXPECT_EQ(::testing::internal::GetCapturedStderr(), written ? "line\n" : "");
     }
     SetEnvironmentVariableW(L"TRAILCAM_TRACE", nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// A page opened from another page's handler stands on top of it, owned by it, while the
+// page beneath stays usable: its buttons still reach it.
+TEST(Win32HostTest, APageOpenedFromAPageLeavesTheOneBeneathUsable)
+{
+    Win32Host host{GetModuleHandleW(nullptr)};
+    RecordingPage beneath;
+    RecordingPage onTop;
+    HWND beneathWindow = nullptr;
+    bool checkedOnTop = false;
+    host.onShown = [&](Win32Dialog& dialog) {
+        if (!beneathWindow) {
+            beneathWindow = dialog.Window();
+            EXPECT_EQ(host.RunPage(kTestTemplate, onTop), kScriptDone);
+            dialog.End(kScriptDone);
+            return;
+        }
+        EXPECT_EQ(GetWindow(dialog.Window(), GW_OWNER), beneathWindow);
+        EXPECT_TRUE(IsWindowEnabled(beneathWindow));
+        beneath.heard.clear();
+        onTop.heard.clear();
+        // The click takes the focus from the page on top to the one beneath.
+        SendMessageW(GetDlgItem(beneathWindow, kBrowseButton), BM_CLICK, 0, 0);
+        EXPECT_EQ(beneath.heard.back(), (Heard{kBrowseButton, Notify::Clicked}));
+        EXPECT_EQ(onTop.heard, (std::vector<Heard>{{kNameEdit, Notify::FocusLost}}));
+        checkedOnTop = true;
+        dialog.End(kScriptDone);
+    };
+    EXPECT_EQ(host.RunPage(kTestTemplate, beneath), kScriptDone);
+    EXPECT_TRUE(checkedOnTop);
+}
+
+}  // namespace
+
+namespace {
+
+HWND pickerOwner = nullptr;
+
+BOOL CALLBACK CancelPicker(HWND window, LPARAM)
+{
+    wchar_t className[16] = {};
+    GetClassNameW(window, className, 16);
+    if (std::wstring(className) != L"#32770" || !IsWindowVisible(window)) return TRUE;
+    pickerOwner = GetWindow(window, GW_OWNER);
+    PostMessageW(window, WM_COMMAND, IDCANCEL, 0);
+    return FALSE;
+}
+
+void CALLBACK CancelPickerLater(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    if (EnumThreadWindows(GetCurrentThreadId(), CancelPicker, 0) == FALSE) KillTimer(nullptr, timer);
+}
+
+// The system's folder picker opens over the page; cancelled, it chooses nothing.
+TEST(Win32HostTest, FolderPickerCancelledChoosesNothing)
+{
+    Win32Host host{GetModuleHandleW(nullptr)};
+    RecordingPage page;
+    HWND pageWindow = nullptr;
+    std::optional<std::string> chosen = "not asked";
+    RunScripted(host, page, kTestTemplate, [&](Win32Dialog& dialog) {
+        pageWindow = dialog.Window();
+        SetTimer(nullptr, 0, 50, CancelPickerLater);
+        chosen = host.PickFolder(dialog);
+    });
+    EXPECT_EQ(pickerOwner, pageWindow);
+    EXPECT_EQ(chosen, std::nullopt);
 }
 
 }  // namespace
