@@ -43,6 +43,14 @@ struct AppState {
     SendSettings sSendSet{};
     GpsMailSettings sGpsMail{};
     SendSettings SendSettingsShadow{};
+    // The send settings of each other model the wireless pages were opened for in this run,
+    // as they left them, so that each model shows its own edits, else its card's file,
+    // else its defaults (WirelessPageFirstOpen then reads the card again).
+    struct ModelSendSettings {
+        SendSettings record{};
+        GpsMailSettings gpsMail{};
+    };
+    std::map<std::uint16_t, ModelSendSettings> SendByModel;
     // The time stamp the latest Generate put into sSendSet.sTime; its read-back must match.
     SendTime GenerationStamp{};
 
@@ -54,6 +62,9 @@ struct AppState {
     int NoCmd22Flag = 0;
     // Layout of the wireless page's FTP/cloud group: 0 FTP, 1 camera cloud system.
     int eFtpEditUse = 1;
+    // The wireless page has shown its FTP/cloud group in this run; from then on it stays
+    // shown under Off too.
+    bool FtpGroupShown = false;
     // The wireless page's country list must be filled afresh (program start, and after
     // manual input left only "Others" in it).
     bool CountryListRefill = true;
@@ -69,4 +80,6 @@ std::uint8_t GetCamWirelessFunc(const AppState& state, const TraceFn& trace);
 bool SetSaveFolder(AppState& state, const std::string& folder, const TraceFn& trace);
 
 // Makes `slot` the selected model of the active group and looks up its picture and layout.
+// On a change of model the wireless edits of the one before are kept aside, and the new
+// one's come back, or are read from the card when its wireless page first opens.
 void SelectModel(AppState& state, int slot);

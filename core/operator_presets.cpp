@@ -29,6 +29,11 @@ const MmsPreset& Mms(int country, int operatorSlot)
 
 }  // namespace presets
 
+bool HasNetworkPreset(int country, int operatorSlot)
+{
+    return presets::Network(country, operatorSlot).apn[0] != '\0';
+}
+
 void CopyMmsPreset(SendSettings& record, int country, int operatorSlot)
 {
     const presets::MmsPreset& preset = presets::Mms(country, operatorSlot);

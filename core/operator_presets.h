@@ -31,6 +31,10 @@ const MmsPreset& Mms(int country, int operatorSlot);
 
 }  // namespace presets
 
+// Whether the operator's slot carries a network APN; without one the user types the
+// network parameters.
+bool HasNetworkPreset(int country, int operatorSlot);
+
 // Copy a preset into the record; an empty cell clears its field.
 void CopyMmsPreset(SendSettings& record, int country, int operatorSlot);
 void CopyNetworkPreset(SendSettings& record, int country, int operatorSlot);

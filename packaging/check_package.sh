@@ -36,7 +36,9 @@ field() { dpkg-deb -f "$deb" "$1"; }
 for dependency in libqt6widgets6 libqt6core6 libc6 qt6-qpa-plugins tzdata; do
     field Depends | grep -qw -- "$dependency" || fail "Depends lacks $dependency: $(field Depends)"
 done
-field Recommends | grep -qw fonts-noto-cjk || fail "Recommends lacks fonts-noto-cjk"
+for recommended in fonts-noto-cjk qt6-translations-l10n; do
+    field Recommends | grep -qw -- "$recommended" || fail "Recommends lacks $recommended: $(field Recommends)"
+done
 
 tree="$out_dir/tree"
 dpkg-deb -x "$deb" "$tree"

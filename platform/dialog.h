@@ -36,8 +36,12 @@ public:
 
     virtual void SetText(int id, std::string_view text) = 0;
     virtual std::string Text(int id) const = 0;
-    // Limits what the user can type, in characters; text set by the page is shown whole.
-    virtual void SetTextLimit(int id, int characters) = 0;
+    // Limits an edit to `bytes` bytes of its UTF-8 text, the bytes the record's field stores,
+    // so that Chinese and English text alike is kept exactly as shown. Any typing or paste
+    // that would make the text longer than the limit is refused whole: nothing is cut, so
+    // no character is ever split. Text set by the page is shown whole even when longer; the
+    // limit then only stops it from growing, and the user can still delete. 0: no limit.
+    virtual void SetTextLimitBytes(int id, int bytes) = 0;
     virtual void SetPasswordMask(int id, bool masked) = 0;
     // Puts the caret at a character position with an empty selection.
     virtual void SetCaret(int id, int position) = 0;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/dialog.h"
 #include "platform/dialog_template.h"
@@ -41,8 +42,9 @@ public:
     // OK-only message box owned by the page; returns when it is closed.
     virtual void ShowMessage(Dialog& owner, MessageKind kind, std::string_view caption,
                              std::string_view text) = 0;
-    // The system folder picker; nothing when the user cancels.
-    virtual std::optional<std::string> PickFolder(Dialog& owner) = 0;
+    // The system folder picker, opened at `startFolder` (the system's own start place when
+    // it is empty or gone); nothing when the user cancels.
+    virtual std::optional<std::string> PickFolder(Dialog& owner, std::string_view startFolder) = 0;
 
     // A repeating timer delivered to the page's OnTimer.
     virtual void StartTimer(Dialog& dialog, int timerId, int periodMs) = 0;
@@ -55,6 +57,21 @@ public:
     virtual std::uint16_t SystemLanguageId() const = 0;
     // Nothing when the current directory cannot be read.
     virtual std::optional<std::string> CurrentDirectory() const = 0;
+    virtual bool FolderExists(std::string_view folder) const = 0;
+    // The root folders of the removable volumes (SD cards, USB sticks) mounted now, in a
+    // stable order; the machine's own disks are never among them.
+    virtual std::vector<std::string> RemovableVolumes() const = 0;
+
+    // The language the pages now speak, kLanguageIdChineseSimplified or
+    // kLanguageIdEnglishUs: the host's own texts (message-box buttons, the folder picker)
+    // and its choice of glyphs for Chinese text follow it, also on pages already open.
+    virtual void UseLanguage(std::uint16_t languageId) = 0;
+
+    // The user's choices kept between runs in the platform's settings store (per user).
+    // Keys are short ASCII names, values UTF-8 text; a key never stored reads as nothing.
+    // A value stored is read back by every later call, in this run and in later runs.
+    virtual std::optional<std::string> Setting(std::string_view key) const = 0;
+    virtual void StoreSetting(std::string_view key, std::string_view value) = 0;
 
     virtual void Trace(std::string_view line) = 0;
 };

@@ -1,9 +1,10 @@
 # Shared by run.sh and test.sh: install what is missing, then configure and build.
 
 # Debian packages the build and the tests need (tzdata: the time-zone tests use real zone
-# names); the last three build and check the .deb.
+# names; qt6-translations-l10n: Qt's own texts in the Chinese interface); the last three
+# build and check the .deb.
 BUILD_PACKAGES=(g++ cmake make qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-noto-cjk tzdata
-                dpkg-dev appstream desktop-file-utils)
+                qt6-translations-l10n dpkg-dev appstream desktop-file-utils)
 
 missing_packages() {
     local package

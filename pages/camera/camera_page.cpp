@@ -37,8 +37,8 @@ void DlgCamSetup::OnInit(platform::Dialog& dialog)
 {
     dialog.SetSmallIcon(kPageIcon);
     if (dialog.HasControl(kLonDeg)) {
-        dialog.SetTextLimit(kLonDeg, kLongitudeDegreeLimit);
-        for (int id : {kLonMin, kLonSec, kLatDeg, kLatMin, kLatSec}) dialog.SetTextLimit(id, kFieldLimit);
+        dialog.SetTextLimitBytes(kLonDeg, kLongitudeDegreeLimit);
+        for (int id : {kLonMin, kLonSec, kLatDeg, kLatMin, kLatSec}) dialog.SetTextLimitBytes(id, kFieldLimit);
     }
 
     context_.family = catalogue::MenuFamily(state_.ModelCode, state_.CameraLayoutId);
@@ -49,9 +49,9 @@ void DlgCamSetup::OnInit(platform::Dialog& dialog)
     if (SetClockMode() != kSetClockOff) ShowPcClock(dialog, host_);
     dialog.SetText(kSaveFolder, state_.SaveFolder);
 
-    dialog.SetTextLimit(kYear, kYearLimit);
-    for (int id : {kMonth, kDay, kHour, kMinute, kSecond}) dialog.SetTextLimit(id, kFieldLimit);
-    dialog.SetTextLimit(kSaveFolder, kFolderLimit);
+    dialog.SetTextLimitBytes(kYear, kYearLimit);
+    for (int id : {kMonth, kDay, kHour, kMinute, kSecond}) dialog.SetTextLimitBytes(id, kFieldLimit);
+    dialog.SetTextLimitBytes(kSaveFolder, kFolderLimit);
 
     if (state_.iTimerID == 0) {
         host_.StartTimer(dialog, kClockTimerId, kClockPeriodMs);
@@ -185,7 +185,7 @@ void DlgCamSetup::WriteAndConfirm(platform::Dialog& dialog, const TextPair& succ
         return;
     }
     KeepModelRecord();
-    ShowNotice(host_, dialog, success, state_.UiLanguage);
+    ShowWrittenNotice(host_, dialog, success, state_.SaveFolder, state_.UiLanguage);
 }
 
 void DlgCamSetup::OnClose(platform::Dialog& dialog)

@@ -7,6 +7,7 @@
 #include "pages/host_trace.h"
 #include "pages/page_id.h"
 #include "pages/page_text.h"
+#include "pages/remembered_choices.h"
 #include "resources/templates/main_page_template.h"
 
 namespace {
@@ -31,6 +32,8 @@ constexpr std::array<LabelEntry, 4> kLabels{{
 
 void MainPage::OnInit(platform::Dialog& dialog)
 {
+    // First, so that the page opens with the model the last run left selected.
+    if (state_.FirstStart) RestoreChoicesOnFirstStart(state_, host_);
     dialog.SetSmallIcon(kPageIcon);
     dialog.SetPicture(kBannerArea, kBannerImage);
     SelectModel(state_, state_.ModelIndex);
@@ -38,20 +41,7 @@ void MainPage::OnInit(platform::Dialog& dialog)
     dialog.Enable(kGroup0ModelList, false);
     dialog.Enable(kGroup1ModelList, false);
     ShowModelPicture(dialog);
-    if (state_.FirstStart) InitialiseOnFirstStart();
     Relabel(dialog);
-}
-
-void MainPage::InitialiseOnFirstStart()
-{
-    state_.UiLanguage = host_.SystemLanguageId() == platform::kLanguageIdChineseSimplified ? kChinese : kEnglish;
-    const std::optional<std::string> directory = host_.CurrentDirectory();
-    if (!directory) {
-        host_.Trace("Current directory unreadable, save folder stays " + state_.SaveFolder + "\n");
-    } else {
-        SetSaveFolder(state_, *directory, HostTrace(host_));
-    }
-    state_.FirstStart = false;
 }
 
 void MainPage::Relabel(platform::Dialog& dialog)
@@ -105,6 +95,7 @@ void MainPage::OnModelPicked(platform::Dialog& dialog)
     const int slot = dialog.SelectedEntry(kGroup2ModelList);
     if (slot < 0 || slot == state_.ModelIndex) return;
     SelectModel(state_, slot);
+    RememberModel(state_, host_);
     ShowModelPicture(dialog);
     dialog.Repaint();
     UpdateWirelessButton(dialog);
@@ -114,7 +105,7 @@ void MainPage::OnLanguagePicked(platform::Dialog& dialog)
 {
     const int language = dialog.SelectedEntry(kLanguageList);
     if (language != kChinese && language != kEnglish) return;
-    state_.UiLanguage = language;
+    SwitchUiLanguage(state_, host_, language);
     Relabel(dialog);
 }
 

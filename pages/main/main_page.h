@@ -14,7 +14,6 @@ public:
     void OnClose(platform::Dialog& dialog) override;
 
 private:
-    void InitialiseOnFirstStart();
     void Relabel(platform::Dialog& dialog);
     void ShowModelPicture(platform::Dialog& dialog);
     void UpdateWirelessButton(platform::Dialog& dialog);

@@ -24,6 +24,9 @@ constexpr std::string_view kSampleFileName = "DCIM\\100IMA3G\\IMAG0001.JPG";
 constexpr std::uint8_t kNoDailySendHour = 24;
 constexpr std::size_t kShortestRemotePhone = 5;
 constexpr int kEmailShapeOk = 3;
+constexpr std::int32_t kHighestPort = 65535;
+
+bool PortInRange(std::int32_t port) { return port > 0 && port <= kHighestPort; }
 
 bool EmailShapeOk(std::string_view text) { return CheckEmailShape(text, static_cast<int>(text.size())) == kEmailShapeOk; }
 
@@ -82,6 +85,7 @@ const TextPair* CheckOutbox(const SendSettings& record, std::uint8_t capability,
     if (MissesApn(record, capability)) return &kNetworkApnEmpty;
     if (smtp.szServer[0] == '\0') return &kOutboxServerEmpty;
     if (smtp.iPort == 0) return &kOutboxPortZero;
+    if (!PortInRange(smtp.iPort)) return &kOutboxPortRange;
     if (!EmailShapeOk(FieldText(smtp.szAddr))) return &kOutboxAddressMalformed;
     if (smtp.szPassword[0] == '\0') return &kOutboxPasswordEmpty;
     return nullptr;
@@ -93,6 +97,7 @@ const TextPair* CheckFtp(const SendSettings& record, std::uint8_t capability)
     if (MissesApn(record, capability)) return &kNetworkApnEmpty;
     if (ftp.szServer[0] == '\0') return &kFtpServerEmpty;
     if (ftp.iPort == 0) return &kFtpPortZero;
+    if (!PortInRange(ftp.iPort)) return &kFtpPortRange;
     if (ftp.szUserName[0] == '\0') return &kFtpUserNameEmpty;
     if (ftp.szPassword[0] == '\0') return &kFtpPasswordEmpty;
     return nullptr;
@@ -107,18 +112,21 @@ const TextPair* CheckCloud(const SendSettings& record, std::uint8_t capability)
 }
 
 // With remote control on and command 22 in use the camera mails through the outbox, so
-// the outbox is what must be complete, whatever the method.
+// the outbox is what must be complete, whatever the method. The camera cloud takes the
+// page's coordinates in either case, as the page shows them for editing.
 const TextPair* CheckSendMethod(const platform::Dialog& dialog, SendSettings& record, std::uint8_t capability,
                                 const TraceFn& trace)
 {
     const bool outbox = record.bySendBy == send_by::kEmail ||
                         (record.byRemoteSwitch == 1 && !dialog.IsTicked(kNoCommand22));
-    if (outbox) return CheckOutbox(record, capability, trace);
-    if (record.bySendBy == send_by::kFtp) return CheckFtp(record, capability);
-    if (record.bySendBy == send_by::kCloud) {
+    if (outbox) {
+        if (const TextPair* refusal = CheckOutbox(record, capability, trace)) return refusal;
+    } else if (record.bySendBy == send_by::kFtp) {
+        return CheckFtp(record, capability);
+    } else if (record.bySendBy == send_by::kCloud) {
         if (const TextPair* refusal = CheckCloud(record, capability)) return refusal;
-        ReadCoordinates(dialog, record);
     }
+    if (record.bySendBy == send_by::kCloud) ReadCoordinates(dialog, record, record);
     return nullptr;
 }
 
@@ -146,6 +154,10 @@ const TextPair* CompleteAndCheck(const platform::Dialog& dialog, AppState& state
     }
     if (record.bySendBy != send_by::kOff) {
         if (const TextPair* refusal = TakeRemoteControl(dialog, record, GetModelCode(state))) return refusal;
+    } else {
+        // The page shows "Remote Off" under Off; an interval left behind would read as on.
+        record.byRemoteInterval = kRemoteIntervalOff;
+        record.byRemoteSwitch = 0;
     }
 
     record.bySendFileNum = 0;
@@ -197,5 +209,5 @@ void GenerateSendSettings(platform::Dialog& dialog, AppState& state, platform::H
         ShowWarningText(host, dialog, UnverifiedWriteMessage(kSendFileName, language), language);
         return;
     }
-    ShowNotice(host, dialog, kSuccess, language);
+    ShowWrittenNotice(host, dialog, kSuccess, state.SaveFolder, language);
 }

@@ -26,6 +26,8 @@ inline constexpr TextPair kOutboxServerEmpty{"未生成配置文件！\r\n请输
                                              "Generate failed!\r\nPlease enter outbox server."};
 inline constexpr TextPair kOutboxPortZero{"未生成配置文件！\r\n请输入发件箱端口。",
                                           "Generate failed!\r\nPlease enter outbox port."};
+inline constexpr TextPair kOutboxPortRange{"未生成配置文件！\r\n发件箱端口须为1到65535。",
+                                          "Generate failed!\r\nOutbox port must be 1 to 65535."};
 inline constexpr TextPair kOutboxAddressMalformed{"未生成配置文件！\r\n发件箱地址错误!",
                                                   "Generate failed!\r\nOutbox address error!"};
 inline constexpr TextPair kOutboxPasswordEmpty{"未生成配置文件！\r\n请输入发件箱密码。",
@@ -33,6 +35,8 @@ inline constexpr TextPair kOutboxPasswordEmpty{"未生成配置文件！\r\n请�
 inline constexpr TextPair kFtpServerEmpty{"未生成配置文件！\r\n请输入FTP服务器。",
                                           "Generate failed!\r\nPlease enter FTP server."};
 inline constexpr TextPair kFtpPortZero{"未生成配置文件！\r\n请输入FTP端口。", "Generate failed!\r\nPlease enter FTP port."};
+inline constexpr TextPair kFtpPortRange{"未生成配置文件！\r\nFTP端口须为1到65535。",
+                                       "Generate failed!\r\nFTP port must be 1 to 65535."};
 // The English text breaks its line with a carriage return alone.
 inline constexpr TextPair kFtpUserNameEmpty{"未生成配置文件！\r\nFTP帐号错误!", "Generate failed!\rFTP account error!"};
 inline constexpr TextPair kFtpPasswordEmpty{"未生成配置文件！\r\n请输入FTP密码。",

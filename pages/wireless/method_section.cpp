@@ -47,7 +47,7 @@ void RefreshEmail(platform::Dialog& dialog, WirelessPageContext& context)
     }
     EnableAll(dialog, kOutboxFields, true);
     FillOperatorSection(dialog, context, manual);
-    EnableAll(dialog, kNetworkFields, manual);
+    EnableAll(dialog, kNetworkFields, context.TypesNetwork());
     ShowNetworkValues(dialog, record);
     EnableAll(dialog, kFtpGroupFields, false);
     dialog.Enable(kFtpDir, false);
@@ -60,13 +60,13 @@ void RefreshFtpOrCloud(platform::Dialog& dialog, WirelessPageContext& context)
     const bool manual = context.IsManual();
     dialog.Enable(kParameterOption, true);
     SelectMethod(dialog, context);
-    EnableAll(dialog, kNetworkFields, manual);
     if (manual) {
         FillOperatorSection(dialog, context, true);
     } else {
         ApplyNetworkPreset(dialog, context);
         FillOperatorSection(dialog, context, false);
     }
+    EnableAll(dialog, kNetworkFields, context.TypesNetwork());
     ShowNetworkValues(dialog, record);
     if (context.IsRemoteOn()) {
         EnableAll(dialog, kOutboxFields, context.state.NoCmd22Flag == 0);
@@ -86,31 +86,32 @@ void RefreshFtpOrCloud(platform::Dialog& dialog, WirelessPageContext& context)
     TraceLine(HostTrace(context.host), "~~~SendBy=%d, DebugFlag=%d~~~\r\n", record.bySendBy, record.byDebugFlag);
 
     if (record.bySendBy == send_by::kFtp) {
-        dialog.SetTextLimit(kFtpServer, kFtpServerLimit);
-        dialog.SetTextLimit(kFtpPort, kFtpPortLimit);
-        dialog.SetTextLimit(kFtpUser, kFtpUserLimit);
+        dialog.SetTextLimitBytes(kFtpServer, kFtpServerLimit);
+        dialog.SetTextLimitBytes(kFtpPort, kFtpPortLimit);
+        dialog.SetTextLimitBytes(kFtpUser, kFtpUserLimit);
         dialog.SetPasswordMask(kFtpPort, false);
         ShowFtpValues(dialog, record);
     } else {
-        dialog.SetTextLimit(kFtpServer, kCloudTextLimit);
-        dialog.SetTextLimit(kFtpPort, kCloudTextLimit);
-        dialog.SetTextLimit(kFtpUser, kSimCardLimit);
+        dialog.SetTextLimitBytes(kFtpServer, kCloudTextLimit);
+        dialog.SetTextLimitBytes(kFtpPort, kCloudTextLimit);
+        dialog.SetTextLimitBytes(kFtpUser, kSimCardLimit);
         dialog.Enable(kFtpDir, false);
-        dialog.SetTextLimit(kFtpDir, kFtpDirLimit);
+        dialog.SetTextLimitBytes(kFtpDir, kFtpDirLimit);
         dialog.SetPasswordMask(kFtpPort, true);
         ShowCloudValues(dialog, record);
     }
 }
 
-// The MMS group is always there; the FTP / cloud group appears with the first method that
-// uses it and then stays, whole, in the layout of AppState::eFtpEditUse.
-void ApplyVisibility(platform::Dialog& dialog, const WirelessPageContext& context)
+// The MMS group is always there; the FTP / cloud group appears with the first method of
+// the run that uses it and then stays, whole, in the layout of AppState::eFtpEditUse.
+void ApplyVisibility(platform::Dialog& dialog, WirelessPageContext& context)
 {
     for (int id : {kMmsGroup, kMmsUrlLabel, kMmsApnKind, kMmsGatewayLabel, kMmsPortLabel, kMmsAccountLabel,
                    kMmsPasswordLabel})
         dialog.Show(id, true);
     ShowAll(dialog, kMmsFields, true);
-    if (context.state.sSendSet.bySendBy == send_by::kOff && !dialog.IsShown(kFtpGroup)) return;
+    if (context.state.sSendSet.bySendBy == send_by::kOff && !context.state.FtpGroupShown) return;
+    context.state.FtpGroupShown = true;
     ShowAll(dialog, kFtpGroupFrame, true);
     ShowAll(dialog, kFtpOnly, context.state.eFtpEditUse == kFtpLayout);
 }
@@ -118,9 +119,8 @@ void ApplyVisibility(platform::Dialog& dialog, const WirelessPageContext& contex
 // Presets hide their values behind password characters; typed parameters show plainly.
 void ApplyPresetMasks(platform::Dialog& dialog, const WirelessPageContext& context)
 {
-    const bool masked = !context.IsManual();
-    MaskAll(dialog, kMmsFields, masked);
-    MaskAll(dialog, kNetworkFields, masked);
+    MaskAll(dialog, kMmsFields, !context.IsManual());
+    MaskAll(dialog, kNetworkFields, !context.TypesNetwork());
     for (int id : {kMmsGroup, kMmsUrlLabel, kMmsApnKind, kMmsGatewayLabel, kMmsPortLabel, kMmsAccountLabel,
                    kMmsPasswordLabel})
         dialog.Enable(id, false);
@@ -161,6 +161,14 @@ void RefreshSendMethodSection(platform::Dialog& dialog, WirelessPageContext& con
     ApplyWifiLayout(dialog, context);
 }
 
+void ApplyNetworkFieldState(platform::Dialog& dialog, const WirelessPageContext& context)
+{
+    if (context.IsWifi()) return;
+    const bool typed = context.TypesNetwork();
+    EnableAll(dialog, kNetworkFields, typed && context.state.sSendSet.bySendBy != send_by::kOff);
+    MaskAll(dialog, kNetworkFields, !typed);
+}
+
 void LabelFtpGroup(platform::Dialog& dialog, const WirelessPageContext& context)
 {
     const int layout = context.state.eFtpEditUse;
@@ -172,4 +180,7 @@ void LabelFtpGroup(platform::Dialog& dialog, const WirelessPageContext& context)
     dialog.SetText(kFtpServerLabel, texts.first.In(language));
     dialog.SetText(kFtpPortLabel, texts.second.In(language));
     dialog.SetText(kFtpUserLabel, texts.third.In(language));
+    dialog.SetAccessibleName(kFtpServer, texts.firstName.In(language));
+    dialog.SetAccessibleName(kFtpPort, texts.secondName.In(language));
+    dialog.SetAccessibleName(kFtpUser, texts.thirdName.In(language));
 }

@@ -8,6 +8,10 @@
 // input.
 void RefreshSendMethodSection(platform::Dialog& dialog, WirelessPageContext& context);
 
+// The network fields after an operator pick: open for typing, in plain text, when the
+// operator brings no network preset; else disabled and masked as presets are.
+void ApplyNetworkFieldState(platform::Dialog& dialog, const WirelessPageContext& context);
+
 // The FTP / cloud group's caption and first three labels for AppState::eFtpEditUse
 // (0 FTP, 1 camera cloud system); other values leave them as they are.
 void LabelFtpGroup(platform::Dialog& dialog, const WirelessPageContext& context);

@@ -11,6 +11,8 @@ namespace {
 
 constexpr int kSelectOperator = 0;
 constexpr int kManualInput = 1;
+constexpr int kFrance = 20;
+constexpr int kNoSelection = -1;
 
 void FillWithOthers(platform::Dialog& dialog, int id, int language)
 {
@@ -26,8 +28,10 @@ void AddCountries(platform::Dialog& dialog, int language)
         dialog.AddEntry(kCountry, operator_names::CountryName(country).In(language));
 }
 
-// Fills the country's offered operators and gives the position of the stored operator, or
-// of the first when the list does not offer it.
+// Fills the country's offered operators and gives the position of the stored operator. A
+// stored operator the list does not offer selects nothing, so that no preset replaces the
+// card's values until the user picks one; only France's third, offered on some models,
+// falls back to the first.
 int AddOperators(platform::Dialog& dialog, const WirelessPageContext& context)
 {
     const SendSettings& record = context.state.sSendSet;
@@ -36,7 +40,8 @@ int AddOperators(platform::Dialog& dialog, const WirelessPageContext& context)
     dialog.ClearEntries(kOperator);
     for (int slot = 0; slot < offered; ++slot)
         dialog.AddEntry(kOperator, operator_names::OperatorName(country, slot).In(context.state.UiLanguage));
-    return record.byOperator < offered ? record.byOperator : 0;
+    if (record.byOperator < offered) return record.byOperator;
+    return country == kFrance ? 0 : kNoSelection;
 }
 
 struct ListSelection {
@@ -73,22 +78,32 @@ void FillOperatorSection(platform::Dialog& dialog, WirelessPageContext& context,
     dialog.SelectEntry(kCountry, context.state.sSendSet.byOperatorCountry);
     dialog.Enable(kOperator, true);
     const int position = AddOperators(dialog, context);
-    context.state.sSendSet.byOperator = static_cast<std::uint8_t>(position);
+    if (position != kNoSelection) context.state.sSendSet.byOperator = static_cast<std::uint8_t>(position);
     dialog.SelectEntry(kOperator, position);
 }
 
 void ApplyMmsPreset(platform::Dialog& dialog, WirelessPageContext& context)
 {
     const ListSelection selection = SelectedOperator(dialog, context);
+    if (selection.operatorSlot < 0) return;
     CopyMmsPreset(context.state.sSendSet, selection.country, selection.operatorSlot);
 }
 
 void ApplyNetworkPreset(platform::Dialog& dialog, WirelessPageContext& context)
 {
     const ListSelection selection = SelectedOperator(dialog, context);
+    if (!HasNetworkPreset(selection.country, selection.operatorSlot)) return;
     SendSettings& record = context.state.sSendSet;
     CopyNetworkPreset(record, selection.country, selection.operatorSlot);
     if (record.bySendBy == send_by::kEmail) wireless_fields::ShowNetworkValues(dialog, record);
+}
+
+void ApplyPickedOperator(platform::Dialog& dialog, WirelessPageContext& context)
+{
+    const ListSelection selection = SelectedOperator(dialog, context);
+    if (selection.operatorSlot < 0) return;
+    CopyMmsPreset(context.state.sSendSet, selection.country, selection.operatorSlot);
+    CopyNetworkPreset(context.state.sSendSet, selection.country, selection.operatorSlot);
 }
 
 void FillCountryList(platform::Dialog& dialog, WirelessPageContext& context)

@@ -13,8 +13,13 @@ void FillOperatorSection(platform::Dialog& dialog, WirelessPageContext& context,
 
 // Copy the presets of the country and operator selected in the lists into the record.
 // The network preset also appears in the network fields when the method is Email.
+// With no operator selected nothing is copied; an operator without a network preset
+// leaves the record's network fields to what the user types.
 void ApplyMmsPreset(platform::Dialog& dialog, WirelessPageContext& context);
 void ApplyNetworkPreset(platform::Dialog& dialog, WirelessPageContext& context);
+// The user picked an operator: both presets replace the record's values, empty ones too,
+// so that no earlier operator's APN stays behind.
+void ApplyPickedOperator(platform::Dialog& dialog, WirelessPageContext& context);
 
 // Empty a list and fill it in the current language: "Others" alone under manual input,
 // else the 43 countries, or the country's operators (France's third only on the TC-580

@@ -38,6 +38,9 @@ void SendPage::OnCommand(platform::Dialog& dialog, int id, platform::Notify noti
     case platform::Notify::SelectionChanged:
         if (id == kRemoteInterval)
             SetRemoteControlsEnabled(dialog, state_, dialog.SelectedEntry(kRemoteInterval) != kRemoteOffPosition);
+        // A picked direction replaces a stored byte the list had no entry for.
+        if (id == kLonDir) state_.sSendSet.sLongitude.byDirection = static_cast<std::uint8_t>(dialog.SelectedEntry(id));
+        if (id == kLatDir) state_.sSendSet.sLatitude.byDirection = static_cast<std::uint8_t>(dialog.SelectedEntry(id));
         break;
     case platform::Notify::Clicked: OnClicked(dialog, id); break;
     }
@@ -76,7 +79,7 @@ void SendPage::OnPreviousPage(platform::Dialog& dialog)
 {
     SendSettings& shadow = state_.SendSettingsShadow;
     ReadRecipients(dialog, shadow);
-    ReadCoordinates(dialog, shadow);
+    ReadCoordinates(dialog, state_.sSendSet, shadow);
     const int imageSize = dialog.SelectedEntry(kImageSize);
     shadow.bySendImgSize = static_cast<std::uint8_t>(imageSize < 0 ? 0 : imageSize);
     shadow.uwMaxSendImgNum = 0;

@@ -11,6 +11,7 @@
 #include "pages/wireless/remote_interval.h"
 #include "pages/wireless/send_page_controls.h"
 #include "pages/wireless/send_page_layout.h"
+#include "pages/wireless/send_page_read.h"
 #include "pages/wireless/send_page_texts.h"
 
 using namespace send_page;
@@ -26,7 +27,7 @@ constexpr int kSendImmediately = 0;
 void ShowCoordinate(platform::Dialog& dialog, const Coordinate& coordinate, int direction, int degrees, int minutes,
                     int seconds)
 {
-    dialog.SelectEntry(direction, coordinate.byDirection);
+    dialog.SelectEntry(direction, DirectionPosition(coordinate.byDirection));
     dialog.SetText(degrees, std::to_string(coordinate.byDegree));
     dialog.SetText(minutes, std::to_string(coordinate.byMinute));
     dialog.SetText(seconds, std::to_string(coordinate.bySecond));
@@ -48,12 +49,12 @@ void HideCoordinateSection(platform::Dialog& dialog)
 
 void SetLimits(platform::Dialog& dialog)
 {
-    for (int id : {kPhone1, kPhone2, kRemotePhone}) dialog.SetTextLimit(id, kPhoneLimit);
-    for (int id : {kEmail1, kEmail2, kRemoteEmail}) dialog.SetTextLimit(id, kEmailLimit);
-    dialog.SetTextLimit(kLonDeg, kLongitudeDegreeLimit);
-    for (int id : {kLonMin, kLonSec, kLatDeg, kLatMin, kLatSec}) dialog.SetTextLimit(id, kCoordinateFieldLimit);
-    dialog.SetTextLimit(kMaxSend, kMaxSendLimit);
-    dialog.SetTextLimit(kSaveFolder, kFolderLimit);
+    for (int id : {kPhone1, kPhone2, kRemotePhone}) dialog.SetTextLimitBytes(id, kPhoneLimit);
+    for (int id : {kEmail1, kEmail2, kRemoteEmail}) dialog.SetTextLimitBytes(id, kEmailLimit);
+    dialog.SetTextLimitBytes(kLonDeg, kLongitudeDegreeLimit);
+    for (int id : {kLonMin, kLonSec, kLatDeg, kLatMin, kLatSec}) dialog.SetTextLimitBytes(id, kCoordinateFieldLimit);
+    dialog.SetTextLimitBytes(kMaxSend, kMaxSendLimit);
+    dialog.SetTextLimitBytes(kSaveFolder, kFolderLimit);
 }
 
 // Which recipients and whether the coordinates can be edited depend on the send method.

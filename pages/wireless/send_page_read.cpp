@@ -10,18 +10,21 @@ using namespace send_page;
 
 namespace {
 
+constexpr std::uint8_t kLastDirection = 1;
+
 std::uint8_t ByteOf(long value) { return static_cast<std::uint8_t>(value); }
 
 std::uint8_t NumberIn(const platform::Dialog& dialog, int id) { return ByteOf(ParseLeadingNumber(dialog.Text(id))); }
 
-// A direction the list cannot show (a stored byte past E/W or N/S) selects nothing and is
-// kept as stored rather than turned into 0xFF.
-Coordinate CoordinateFrom(const platform::Dialog& dialog, const Coordinate& stored, int direction, int degrees,
+// A stored direction the list cannot show (a byte past E/W or N/S) is kept until the user
+// picks one, which the page puts into the record at once.
+Coordinate CoordinateFrom(const platform::Dialog& dialog, std::uint8_t shownDirection, int direction, int degrees,
                           int minutes, int seconds)
 {
     const int position = dialog.SelectedEntry(direction);
-    return {position < 0 ? stored.byDirection : ByteOf(position), NumberIn(dialog, degrees),
-            NumberIn(dialog, minutes), NumberIn(dialog, seconds)};
+    const bool kept = shownDirection > kLastDirection || position < 0;
+    return {kept ? shownDirection : ByteOf(position), NumberIn(dialog, degrees), NumberIn(dialog, minutes),
+            NumberIn(dialog, seconds)};
 }
 
 }  // namespace
@@ -36,11 +39,13 @@ void ReadRecipients(const platform::Dialog& dialog, SendSettings& record)
     }
 }
 
-void ReadCoordinates(const platform::Dialog& dialog, SendSettings& record)
+void ReadCoordinates(const platform::Dialog& dialog, const SendSettings& shown, SendSettings& record)
 {
-    record.sLongitude = CoordinateFrom(dialog, record.sLongitude, kLonDir, kLonDeg, kLonMin, kLonSec);
-    record.sLatitude = CoordinateFrom(dialog, record.sLatitude, kLatDir, kLatDeg, kLatMin, kLatSec);
+    record.sLongitude = CoordinateFrom(dialog, shown.sLongitude.byDirection, kLonDir, kLonDeg, kLonMin, kLonSec);
+    record.sLatitude = CoordinateFrom(dialog, shown.sLatitude.byDirection, kLatDir, kLatDeg, kLatMin, kLatSec);
 }
+
+int DirectionPosition(std::uint8_t direction) { return direction > kLastDirection ? 0 : direction; }
 
 void ReadRemoteFields(const platform::Dialog& dialog, SendSettings& record)
 {

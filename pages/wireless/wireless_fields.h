@@ -25,14 +25,20 @@ inline constexpr std::array kFtpGroupFrame{kFtpGroup, kFtpServerLabel, kFtpPortL
 // What only the FTP layout shows.
 inline constexpr std::array kFtpOnly{kFtpPasswordLabel, kFtpPassword, kFtpDirGroup, kFtpDirType, kFtpDir};
 
-// Character limits of the FTP / cloud fields in each layout. The cloud's registered mail
-// and login password are 32-character fields in the record.
-inline constexpr int kFtpServerLimit = 60;
-inline constexpr int kFtpPortLimit = 8;
-inline constexpr int kFtpUserLimit = 48;
+// Byte limits of the fields: each takes no more than the record stores of it, so that what
+// the user sees is what the card gets. Ports take five digits, enough for 65535.
+inline constexpr int kPortDigits = 5;
+inline constexpr int kNetApnLimit = 59;
+inline constexpr int kNetTextLimit = 31;
+inline constexpr int kOutboxPasswordLimit = 32;
+// The FTP / cloud fields in each layout.
+inline constexpr int kFtpServerLimit = 59;
+inline constexpr int kFtpPortLimit = kPortDigits;
+inline constexpr int kFtpUserLimit = 43;
+inline constexpr int kFtpTextLimit = 31;
 inline constexpr int kCloudTextLimit = 32;
-inline constexpr int kSimCardLimit = 16;
-inline constexpr int kFtpDirLimit = 32;
+inline constexpr int kSimCardLimit = 15;
+inline constexpr int kFtpDirLimit = kFtpTextLimit;
 
 template <std::size_t N>
 void EnableAll(platform::Dialog& dialog, const std::array<int, N>& ids, bool enabled)

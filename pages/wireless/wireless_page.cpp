@@ -7,6 +7,7 @@
 #include "core/fixed_text.h"
 #include "core/send_file.h"
 #include "pages/message_box.h"
+#include "pages/remembered_choices.h"
 #include "pages/wireless/gps_mailbox_page.h"
 #include "pages/wireless/method_section.h"
 #include "pages/wireless/wireless_fields.h"
@@ -24,18 +25,30 @@ namespace {
 constexpr int kFtpLayout = 0;
 constexpr int kCloudLayout = 1;
 constexpr std::uint8_t kLastOperatorSlot = 9;
-constexpr std::int32_t kLastFtpDirType = 1;
+constexpr std::int32_t kRootDirType = 0;
+constexpr std::int32_t kSpecifiedDirType = 1;
+constexpr std::int32_t kLastFtpDirType = kSpecifiedDirType;
 
 struct TextLimit {
     int id;
-    int characters;
+    int bytes;
 };
 constexpr std::array<TextLimit, 19> kTextLimits{{
     {kMmsUrl, 60},       {kMmsApn, 60},      {kMmsGateway, 16},   {kMmsPort, 4},       {kMmsAccount, 32},
-    {kMmsPassword, 32},  {kNetApn, 60},      {kNetAccount, 32},   {kNetPassword, 32},  {kOutboxServer, 60},
-    {kOutboxPort, 8},    {kOutboxAddress, 48}, {kOutboxAccount, 48}, {kOutboxPassword, 32}, {kFtpServer, kFtpServerLimit},
-    {kFtpPort, kFtpPortLimit}, {kFtpUser, kFtpUserLimit}, {kFtpPassword, 32}, {kFtpDir, kFtpDirLimit},
+    {kMmsPassword, 32},  {kNetApn, kNetApnLimit}, {kNetAccount, kNetTextLimit}, {kNetPassword, kNetTextLimit},
+    {kOutboxServer, 60}, {kOutboxPort, kPortDigits}, {kOutboxAddress, 48}, {kOutboxAccount, 48},
+    {kOutboxPassword, kOutboxPasswordLimit}, {kFtpServer, kFtpServerLimit}, {kFtpPort, kFtpPortLimit},
+    {kFtpUser, kFtpUserLimit}, {kFtpPassword, kFtpTextLimit}, {kFtpDir, kFtpDirLimit},
 }};
+
+// The box "Do not use remote command - 22" is not stored, but a card with remote control on
+// and no outbox can only have been generated with it ticked: with it clear, Generate
+// requires the outbox. Restoring it keeps Next Page from asking for an outbox never used.
+void RestoreNoCommand22(AppState& state)
+{
+    const SendSettings& record = state.sSendSet;
+    state.NoCmd22Flag = record.byRemoteSwitch == 1 && FieldText(record.sSmtpSet.szServer).empty() ? 1 : 0;
+}
 
 }  // namespace
 
@@ -93,8 +106,6 @@ void WirelessPage::PrepareControls(platform::Dialog& dialog)
     dialog.AddEntry(kMmsApnKind, wireless_texts::kCsd);
     dialog.SelectEntry(kMmsApnKind, 0);
     dialog.Enable(kMmsApnKind, false);
-    // The APN field stands under that list, not under a label of its own.
-    dialog.SetAccessibleName(kMmsApn, wireless_texts::kApn);
     dialog.Enable(kOutboxAccountLabel, false);
     EnableAll(dialog, kOutboxFields, false);
     dialog.Enable(kOutboxAccount, false);
@@ -102,7 +113,7 @@ void WirelessPage::PrepareControls(platform::Dialog& dialog)
     dialog.Show(kLanguageList, false);
     dialog.SetText(kVersionText, wireless_texts::kVersion);
     dialog.Show(kVersionText, false);
-    for (const TextLimit& limit : kTextLimits) dialog.SetTextLimit(limit.id, limit.characters);
+    for (const TextLimit& limit : kTextLimits) dialog.SetTextLimitBytes(limit.id, limit.bytes);
     dialog.SetPasswordMask(kFtpPassword, true);
 }
 
@@ -116,7 +127,11 @@ void WirelessPage::LoadRecord()
     }
     state_.WirelessPageFirstOpen = false;
     const TraceFn trace = HostTrace(host_);
-    if (!ReadSendSettingsFile(state_, false, trace)) LoadSendDefaults(state_, trace);
+    if (!ReadSendSettingsFile(state_, false, trace)) {
+        LoadSendDefaults(state_, trace);
+        return;
+    }
+    RestoreNoCommand22(state_);
 }
 
 // Values no list offers fall back to the first entry, so that what the lists show is what
@@ -127,7 +142,12 @@ void WirelessPage::SanitiseRecord()
     if (record.byOperatorCountry > kManualOperatorCountry) record.byOperatorCountry = 0;
     if (record.byOperator > kLastOperatorSlot) record.byOperator = 0;
     if (record.bySendBy > send_by::kCloud) record.bySendBy = send_by::kOff;
-    if (record.sFtpSet.iFtpDirType < 0 || record.sFtpSet.iFtpDirType > kLastFtpDirType) record.sFtpSet.iFtpDirType = 0;
+    // An unknown directory type takes the entry that uses the stored directory, which stays.
+    FtpSettings& ftp = record.sFtpSet;
+    if (ftp.iFtpDirType < 0 || ftp.iFtpDirType > kLastFtpDirType) {
+        const std::string_view directory = FieldText(ftp.szFtpDir);
+        ftp.iFtpDirType = directory.empty() || directory == "/" ? kRootDirType : kSpecifiedDirType;
+    }
 }
 
 bool WirelessPage::HasGpsMailbox() const
@@ -174,7 +194,7 @@ void WirelessPage::OnLanguagePicked(platform::Dialog& dialog)
 {
     const int language = dialog.SelectedEntry(kLanguageList);
     if (language != kChinese && language != kEnglish) return;
-    state_.UiLanguage = language;
+    SwitchUiLanguage(state_, host_, language);
     AppUiStringSet_WinWirelessParamSet(dialog, context_, 1);
 }
 

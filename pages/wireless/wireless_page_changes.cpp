@@ -44,7 +44,7 @@ void PrepareFtpGroup(platform::Dialog& dialog, WirelessPageContext& context, std
     } else {
         for (int id : {kFtpPassword, kFtpDirGroup, kFtpDir}) dialog.Show(id, false);
     }
-    dialog.SetTextLimit(kFtpDir, kFtpDirLimit);
+    dialog.SetTextLimitBytes(kFtpDir, kFtpDirLimit);
     dialog.SetPasswordMask(kFtpPassword, true);
 }
 
@@ -86,13 +86,14 @@ void ClearPresetFields(SendSettings& record)
 }
 
 // With presets in force the fields on screen must carry the chosen operator's values for
-// every method, or Next Page reads the previous operator's back over the preset.
+// every method, or Next Page reads the previous operator's back over the preset. An
+// operator without a network preset opens the network fields for typing.
 void ApplyPresetsAndShow(platform::Dialog& dialog, WirelessPageContext& context)
 {
-    ApplyMmsPreset(dialog, context);
-    ApplyNetworkPreset(dialog, context);
+    ApplyPickedOperator(dialog, context);
     ShowNetworkValues(dialog, context.state.sSendSet);
     if (context.IsRemoteOn()) ShowMmsValues(dialog, context.state.sSendSet);
+    ApplyNetworkFieldState(dialog, context);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "pages/wireless/wireless_page_read.h"
 
-#include <optional>
+#include <cstdint>
 #include <string_view>
 
 #include "core/fixed_text.h"
@@ -15,74 +15,77 @@ using namespace wireless_fields;
 namespace {
 
 constexpr int kSelectOperator = 0;
-// Stored lengths that are shorter than the field's width.
-constexpr std::size_t kNetApnKept = 59;
-constexpr std::size_t kNetTextKept = 31;
-constexpr std::size_t kFtpServerKept = 59;
-constexpr std::size_t kFtpUserKept = 43;
-constexpr std::size_t kFtpTextKept = 31;
-constexpr std::size_t kSimCardKept = 15;
-constexpr std::size_t kOutboxPasswordKept = 32;
-constexpr std::size_t kFtpPortDigitsKept = 7;
-constexpr std::size_t kPortDigits = 8;
+constexpr std::int32_t kHighestPort = 65535;
 constexpr int kEmailShapeOk = 3;
 
-// The number a port field holds, from its first `digits` characters; nothing when it
-// holds none, so that the stored port stays.
-std::optional<std::int32_t> ReadPort(const platform::Dialog& dialog, int id, std::size_t digits)
+// A port field's number, or 0 when it holds none, which the checks then refuse. Read whole
+// (the parse stops growing past a million), so that a longer stored port is refused for its
+// range rather than cut to another number.
+std::int32_t ReadPort(const platform::Dialog& dialog, int id)
 {
-    const std::string text = dialog.Text(id).substr(0, digits);
-    if (text.empty() || text[0] < '0' || text[0] > '9') return std::nullopt;
-    std::int32_t value = 0;
-    for (std::size_t i = 0; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) value = value * 10 + (text[i] - '0');
-    return value;
+    const long value = ParseLeadingNumber(dialog.Text(id));
+    return value < 0 ? 0 : static_cast<std::int32_t>(value);
+}
+
+// Only a field the user can see and change is read: a disabled one shows either the record's
+// value or a blank that choosing a method left there, and the record must keep its own.
+template <std::size_t N>
+void ReadField(const platform::Dialog& dialog, int id, char (&field)[N], std::size_t kept = N - 1)
+{
+    if (dialog.IsEnabled(id) && dialog.IsShown(id)) SetFieldText(field, dialog.Text(id), kept);
+}
+
+void ReadPortField(const platform::Dialog& dialog, int id, std::int32_t& port)
+{
+    if (dialog.IsEnabled(id) && dialog.IsShown(id)) port = ReadPort(dialog, id);
 }
 
 void ReadMmsFields(const platform::Dialog& dialog, MmsSettings& mms)
 {
-    SetFieldText(mms.szUrl, dialog.Text(kMmsUrl));
-    SetFieldText(mms.szApn, dialog.Text(kMmsApn));
-    SetFieldText(mms.szGateway, dialog.Text(kMmsGateway));
-    SetFieldText(mms.szPort, dialog.Text(kMmsPort));
-    SetFieldText(mms.szAccount, dialog.Text(kMmsAccount));
-    SetFieldText(mms.szPassword, dialog.Text(kMmsPassword));
+    ReadField(dialog, kMmsUrl, mms.szUrl);
+    ReadField(dialog, kMmsApn, mms.szApn);
+    ReadField(dialog, kMmsGateway, mms.szGateway);
+    ReadField(dialog, kMmsPort, mms.szPort);
+    ReadField(dialog, kMmsAccount, mms.szAccount);
+    ReadField(dialog, kMmsPassword, mms.szPassword);
 }
 
 void ReadNetworkFields(const platform::Dialog& dialog, SmtpSettings& smtp)
 {
-    SetFieldText(smtp.szWLNetApN, dialog.Text(kNetApn), kNetApnKept);
-    SetFieldText(smtp.szWLNetAccount, dialog.Text(kNetAccount), kNetTextKept);
-    SetFieldText(smtp.szWLNetPassword, dialog.Text(kNetPassword), kNetTextKept);
+    ReadField(dialog, kNetApn, smtp.szWLNetApN, kNetApnLimit);
+    ReadField(dialog, kNetAccount, smtp.szWLNetAccount, kNetTextLimit);
+    ReadField(dialog, kNetPassword, smtp.szWLNetPassword, kNetTextLimit);
 }
 
 void ReadOutboxFields(const platform::Dialog& dialog, WirelessPageContext& context)
 {
     SmtpSettings& smtp = context.state.sSendSet.sSmtpSet;
-    SetFieldText(smtp.szServer, dialog.Text(kOutboxServer));
+    ReadField(dialog, kOutboxServer, smtp.szServer);
     const std::string_view server = FieldText(smtp.szServer);
     TraceLine(HostTrace(context.host), "** szServer:%.*s\n", static_cast<int>(server.size()), server.data());
-    if (const auto port = ReadPort(dialog, kOutboxPort, kPortDigits)) smtp.iPort = *port;
-    SetFieldText(smtp.szAddr, dialog.Text(kOutboxAddress));
-    SetFieldText(smtp.szUserName, dialog.Text(kOutboxAccount));
-    SetFieldText(smtp.szPassword, dialog.Text(kOutboxPassword), kOutboxPasswordKept);
+    ReadPortField(dialog, kOutboxPort, smtp.iPort);
+    ReadField(dialog, kOutboxAddress, smtp.szAddr);
+    // The account only mirrors the address and is never enabled; it follows the address.
+    if (dialog.IsEnabled(kOutboxAddress)) SetFieldText(smtp.szUserName, dialog.Text(kOutboxAccount));
+    ReadField(dialog, kOutboxPassword, smtp.szPassword, kOutboxPasswordLimit);
 }
 
 void ReadFtpFields(const platform::Dialog& dialog, FtpSettings& ftp)
 {
-    SetFieldText(ftp.szServer, dialog.Text(kFtpServer), kFtpServerKept);
-    if (const auto port = ReadPort(dialog, kFtpPort, kFtpPortDigitsKept)) ftp.iPort = *port;
-    SetFieldText(ftp.szUserName, dialog.Text(kFtpUser), kFtpUserKept);
-    SetFieldText(ftp.szPassword, dialog.Text(kFtpPassword), kFtpTextKept);
+    ReadField(dialog, kFtpServer, ftp.szServer, kFtpServerLimit);
+    ReadPortField(dialog, kFtpPort, ftp.iPort);
+    ReadField(dialog, kFtpUser, ftp.szUserName, kFtpUserLimit);
+    ReadField(dialog, kFtpPassword, ftp.szPassword, kFtpTextLimit);
     const int type = dialog.SelectedEntry(kFtpDirType);
-    if (type >= 0) ftp.iFtpDirType = type;
-    SetFieldText(ftp.szFtpDir, dialog.Text(kFtpDir), kFtpTextKept);
+    if (type >= 0 && dialog.IsEnabled(kFtpDirType)) ftp.iFtpDirType = type;
+    ReadField(dialog, kFtpDir, ftp.szFtpDir, kFtpDirLimit);
 }
 
 void ReadCloudFields(const platform::Dialog& dialog, CloudSettings& cloud)
 {
-    SetFieldText(cloud.szAppKey, dialog.Text(kFtpServer), kCloudTextLimit);
-    SetFieldText(cloud.szAppSecret, dialog.Text(kFtpPort), kCloudTextLimit);
-    SetFieldText(cloud.szSimCardNum, dialog.Text(kFtpUser), kSimCardKept);
+    ReadField(dialog, kFtpServer, cloud.szAppKey, kCloudTextLimit);
+    ReadField(dialog, kFtpPort, cloud.szAppSecret, kCloudTextLimit);
+    ReadField(dialog, kFtpUser, cloud.szSimCardNum, kSimCardLimit);
 }
 
 }  // namespace
@@ -93,21 +96,16 @@ void ReadWirelessPage(platform::Dialog& dialog, WirelessPageContext& context)
     if (dialog.SelectedEntry(kParameterOption) == kSelectOperator) {
         ApplyMmsPreset(dialog, context);
         ApplyNetworkPreset(dialog, context);
-    } else if (dialog.IsEnabled(kMmsUrl)) {
-        // Disabled, the fields were never filled and nothing can have been typed there.
+    } else {
         ReadMmsFields(dialog, record.sMmsSet);
     }
     TraceLine(HostTrace(context.host), "g_sSendSet.byRemoteSwitch=%d\n", record.byRemoteSwitch);
-    if (record.bySendBy == send_by::kEmail || context.IsRemoteOn()) {
-        ReadNetworkFields(dialog, record.sSmtpSet);
-        ReadOutboxFields(dialog, context);
-    }
+    ReadNetworkFields(dialog, record.sSmtpSet);
+    ReadOutboxFields(dialog, context);
     if (record.bySendBy == send_by::kFtp) {
         ReadFtpFields(dialog, record.sFtpSet);
-        ReadNetworkFields(dialog, record.sSmtpSet);
     } else if (record.bySendBy == send_by::kCloud) {
         ReadCloudFields(dialog, record.sOruCloudSet);
-        ReadNetworkFields(dialog, record.sSmtpSet);
     }
 }
 
@@ -123,12 +121,14 @@ const TextPair* FirstWirelessRefusal(const WirelessPageContext& context)
             return &wireless_texts::kEnterNetworkApn;
         }
     }
-    const bool outboxCheck =
-        record.bySendBy == send_by::kEmail || (context.IsRemoteOn() && context.state.NoCmd22Flag == 0);
+    // Under Off the send page switches remote control off, so the outbox is not needed.
+    const bool outboxCheck = record.bySendBy == send_by::kEmail ||
+                             (record.bySendBy != send_by::kOff && context.IsRemoteOn() && context.state.NoCmd22Flag == 0);
     if (!outboxCheck) return nullptr;
     const std::string_view address = FieldText(smtp.szAddr);
     if (FieldText(smtp.szServer).empty()) return &wireless_texts::kEnterSenderServer;
     if (smtp.iPort == 0) return &wireless_texts::kEnterSenderPort;
+    if (smtp.iPort < 0 || smtp.iPort > kHighestPort) return &wireless_texts::kSenderPortRange;
     if (address.empty()) return &wireless_texts::kEnterSenderAddress;
     if (CheckEmailShape(address, static_cast<int>(address.size())) != kEmailShapeOk)
         return &wireless_texts::kSenderAddressError;

@@ -38,6 +38,34 @@ constexpr std::array<LabelEntry, 11> kMailLabels{{
     {kNextPage, {"下一页", "Next Page"}},
 }};
 
+constexpr std::array<LabelEntry, 15> kFieldNames{{
+    {kMmsUrl, {"彩信网址", "MMS URL"}},
+    {kMmsApn, {"彩信APN", "MMS APN"}},
+    {kMmsGateway, {"彩信网关", "MMS gateway"}},
+    {kMmsPort, {"彩信端口", "MMS port"}},
+    {kMmsAccount, {"彩信帐号", "MMS account"}},
+    {kMmsPassword, {"彩信密码", "MMS password"}},
+    {kNetApn, {"网络APN", "Network APN"}},
+    {kOutboxServer, {"发件箱服务器", "Outbox server"}},
+    {kOutboxPort, {"发件箱端口", "Outbox port"}},
+    {kOutboxAddress, {"发件箱邮件地址", "Outbox email address"}},
+    {kOutboxAccount, {"发件箱帐号", "Outbox account"}},
+    {kOutboxPassword, {"发件箱密码", "Outbox password"}},
+    {kFtpPassword, {"FTP密码", "FTP password"}},
+    {kFtpDirType, {"FTP目录类型", "FTP directory type"}},
+    {kFtpDir, {"FTP目录", "FTP directory"}},
+}};
+
+constexpr std::array<LabelEntry, 2> kNetworkFieldNames{{
+    {wireless_page::kNetAccount, {"网络帐号", "Network account"}},
+    {wireless_page::kNetPassword, {"网络密码", "Network password"}},
+}};
+
+constexpr std::array<LabelEntry, 2> kWifiFieldNames{{
+    {wireless_page::kNetAccount, {"WiFi名称（SSID）", "WiFi name (SSID)"}},
+    {wireless_page::kNetPassword, {"WiFi密码", "WiFi password"}},
+}};
+
 constexpr std::array<const char*, 5> kSendMethodZh{"关闭", "彩信", "邮件", "FTP", "相机云系统"};
 constexpr std::array<const char*, 5> kSendMethodEn{"Off", "MMS", "Email", "FTP", "Camera Cloud System"};
 constexpr OptionList kSendMethods{kSendMethodZh, kSendMethodEn};
@@ -48,6 +76,9 @@ constexpr OptionList kFtpDirTypes{kFtpDirZh, kFtpDirEn};
 
 }  // namespace
 
+std::span<const LabelEntry> FieldNames() { return kFieldNames; }
+std::span<const LabelEntry> WifiFieldNames() { return kWifiFieldNames; }
+std::span<const LabelEntry> NetworkFieldNames() { return kNetworkFieldNames; }
 std::span<const LabelEntry> OperatorLabels() { return kOperatorLabels; }
 std::span<const LabelEntry> MmsLabels() { return kMmsLabels; }
 std::span<const LabelEntry> MailLabels() { return kMailLabels; }

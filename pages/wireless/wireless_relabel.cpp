@@ -83,6 +83,9 @@ void AppUiStringSet_WinWirelessParamSet(platform::Dialog& dialog, WirelessPageCo
     }
 
     ApplyLabels(dialog, wireless_texts::MailLabels(), language);
+    for (const LabelEntry& name : wireless_texts::FieldNames()) dialog.SetAccessibleName(name.controlId, name.text.In(language));
+    const auto networkNames = context.IsWifi() ? wireless_texts::WifiFieldNames() : wireless_texts::NetworkFieldNames();
+    for (const LabelEntry& name : networkNames) dialog.SetAccessibleName(name.controlId, name.text.In(language));
     dialog.SetText(kNetAccountLabel,
                    (context.IsWifi() ? wireless_texts::kWifiName : wireless_texts::kNetAccount).In(language));
 }

@@ -80,9 +80,9 @@ std::string HeadlessDialog::Text(int id) const
     return control->text;
 }
 
-void HeadlessDialog::SetTextLimit(int id, int characters)
+void HeadlessDialog::SetTextLimitBytes(int id, int bytes)
 {
-    if (Control* control = Find(id)) control->textLimit = std::max(characters, 0);
+    if (Control* control = Find(id)) control->textLimit = std::max(bytes, 0);
 }
 
 void HeadlessDialog::SetPasswordMask(int id, bool masked)
@@ -236,10 +236,11 @@ bool HeadlessDialog::TypeText(int id, std::string_view text)
         return true;
     }
     // As the Qt validator does: no more non-digits than the page left there, and no
-    // longer than the limit unless the page's own text already was.
+    // more bytes than the limit unless the page's own text already had more.
     if (control->digitsOnly && NonDigitCount(text) > NonDigitCount(control->text)) return false;
+    const auto limit = static_cast<std::size_t>(control->textLimit);
+    if (limit > 0 && text.size() > limit && text.size() > control->text.size()) return false;
     const int length = Utf8Length(text);
-    if (control->textLimit > 0 && length > control->textLimit && length > Utf8Length(control->text)) return false;
     control->text = text;
     control->caret = length;
     control->textSelected = false;

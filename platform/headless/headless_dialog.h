@@ -22,7 +22,7 @@ public:
     struct Control {
         ControlKind kind = ControlKind::Label;
         std::string text;
-        int textLimit = 0;  // 0: no limit
+        int textLimit = 0;  // UTF-8 bytes; 0: no limit
         bool password = false;
         bool digitsOnly = false;
         bool readOnly = false;
@@ -50,7 +50,7 @@ public:
     std::string Caption() const override { return caption_; }
     void SetText(int id, std::string_view text) override;
     std::string Text(int id) const override;
-    void SetTextLimit(int id, int characters) override;
+    void SetTextLimitBytes(int id, int bytes) override;
     void SetPasswordMask(int id, bool masked) override;
     void SetCaret(int id, int position) override;
     void SelectText(int id) override;

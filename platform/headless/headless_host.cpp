@@ -1,6 +1,8 @@
 #include "platform/headless/headless_host.h"
 
+#include <filesystem>
 #include <stdexcept>
+#include <system_error>
 
 namespace platform {
 
@@ -34,13 +36,31 @@ void HeadlessHost::ShowMessage(Dialog& owner, MessageKind kind, std::string_view
     messages_.push_back({owner.TemplateId(), kind, std::string(caption), std::string(text)});
 }
 
-std::optional<std::string> HeadlessHost::PickFolder(Dialog&)
+std::optional<std::string> HeadlessHost::PickFolder(Dialog&, std::string_view startFolder)
 {
-    ++folderPickerCalls_;
+    folderPickerStarts_.emplace_back(startFolder);
     if (folderAnswers_.empty()) return std::nullopt;
     std::optional<std::string> answer = std::move(folderAnswers_.front());
     folderAnswers_.pop_front();
     return answer;
+}
+
+bool HeadlessHost::FolderExists(std::string_view folder) const
+{
+    std::error_code error;
+    return std::filesystem::is_directory(std::filesystem::path(std::u8string(folder.begin(), folder.end())), error);
+}
+
+std::optional<std::string> HeadlessHost::Setting(std::string_view key) const
+{
+    const auto found = settings_.find(key);
+    if (found == settings_.end()) return std::nullopt;
+    return found->second;
+}
+
+void HeadlessHost::StoreSetting(std::string_view key, std::string_view value)
+{
+    settings_.insert_or_assign(std::string(key), std::string(value));
 }
 
 void HeadlessHost::StartTimer(Dialog& dialog, int timerId, int)

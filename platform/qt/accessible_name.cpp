@@ -29,7 +29,7 @@ const PlacedText* NamingLabel(const QRect& control, std::span<const PlacedText> 
     const PlacedText* leftLabel = nullptr;
     const PlacedText* labelOver = nullptr;
     for (const PlacedText& label : labels) {
-        if (!Names(label.text) || EnclosingGroup(label.rect, groupBoxes) != group) continue;
+        if (label.group != group || !Names(label.text)) continue;
         if (label.rect.center().x() < control.left() && SameRow(label.rect, control)) {
             if (!leftLabel || label.rect.right() > leftLabel->rect.right()) leftLabel = &label;
         } else if (StandsOver(label.rect, control)) {

@@ -11,6 +11,7 @@ namespace platform::qt {
 // The label that names a control: the nearest label to its left on the same row within
 // the same group box, else a label standing right over it; nothing when there is none.
 // Labels without a letter or digit (":" and "/" between clock fields) name nothing.
+// Each label's `group` is its EnclosingGroup among `groupBoxes`.
 const PlacedText* NamingLabel(const QRect& control, std::span<const PlacedText> labels,
                               std::span<const PlacedText> groupBoxes);
 

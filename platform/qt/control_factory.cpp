@@ -10,6 +10,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "platform/qt/drop_down.h"
+#include "platform/qt/group_box.h"
+
 namespace platform::qt {
 namespace {
 
@@ -39,12 +42,10 @@ QLineEdit* CreateEdit(const ControlTemplate& control, QWidget& parent)
     return edit;
 }
 
-QComboBox* CreateDropDown(bool editable, QWidget& parent)
+DropDown* CreateDropDown(bool editable, QWidget& parent)
 {
-    auto* comboBox = new QComboBox(&parent);
+    auto* comboBox = new DropDown(&parent);
     comboBox->setEditable(editable);
-    // The size it asks for follows its entries, so the page can widen it to the longest.
-    comboBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     if (editable) {
         // Typing must not add entries nor complete them, and typed text that matches an
         // entry must not select it when the user presses Enter or leaves the box: only a
@@ -61,16 +62,8 @@ QWidget* CreateWidget(const ControlTemplate& control, const QRect& pixels, QWidg
 {
     const QString text = DisplayText(control.text);
     switch (control.kind) {
-    case ControlKind::GroupBox: {
-        // The title sits on the frame's top line, as the templates are laid out for, not
-        // on a line of its own above the frame.
-        auto* box = new QGroupBox(text, &parent);
-        box->setStyleSheet(QStringLiteral(
-            "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 0.5em; }"
-            "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
-            " left: 6px; padding: 0 2px; }"));
-        return box;
-    }
+    case ControlKind::GroupBox:
+        return new TitledFrame(text, &parent);
     case ControlKind::Label:
         return CreateLabel(control, pixels, parent);
     case ControlKind::Edit:

@@ -12,6 +12,8 @@ struct PlacedText {
     QRect rect;
     QString text;
     QWidget* widget = nullptr;
+    // The smallest group box around it, where the caller has worked it out once for all.
+    const PlacedText* group = nullptr;
 };
 
 // Whether two rectangles stand on one row: the middle of either lies within the other's height.

@@ -3,7 +3,6 @@
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFile>
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -13,12 +12,17 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
+#include <QVBoxLayout>
 #include <QTimer>
 #include <algorithm>
-#include <array>
+#include <utility>
 
 #include "platform/qt/accessible_name.h"
 #include "platform/qt/control_factory.h"
+#include "platform/qt/drop_down.h"
+#include "platform/qt/readable_colour.h"
 #include "platform/qt/reading_order.h"
 #include "platform/qt/typing_validator.h"
 
@@ -94,15 +98,16 @@ QString ShownText(ControlKind kind, const QWidget& widget)
 
 }  // namespace
 
-QtDialog::QtDialog(const DialogTemplate& dialogTemplate, Page& page)
-    : templateId_(dialogTemplate.id), page_(page)
+QtDialog::QtDialog(const DialogTemplate& dialogTemplate, Page& page, PageResources& resources)
+    : templateId_(dialogTemplate.id), page_(page), resources_(resources)
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setFont(DialogFont(dialogTemplate));
-    units_ = MeasureDialogUnits(font());
-    setFixedSize(HorizontalPixels(dialogTemplate.width, units_),
-                 VerticalPixels(dialogTemplate.height, units_));
+    const PageResources::PageFont pageFont = resources_.FontOf(dialogTemplate);
+    setFont(pageFont.font);
+    units_ = pageFont.units;
+    content_ = CreateContent(QSize(HorizontalPixels(dialogTemplate.width, units_),
+                                   VerticalPixels(dialogTemplate.height, units_)));
 
     controls_.reserve(dialogTemplate.controls.size());
     for (const ControlTemplate& controlTemplate : dialogTemplate.controls) AddControl(controlTemplate);
@@ -112,8 +117,40 @@ QtDialog::QtDialog(const DialogTemplate& dialogTemplate, Page& page)
             control.widget->lower();
     }
     CentreLabelsOnTheirControls();
-    RelateLabelsToControls();
-    OrderTabStops();
+}
+
+// The room the window manager's title bar and borders take around a page.
+QSize QtDialog::FrameAllowance() const
+{
+    const int border = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+    return {2 * border, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this) + 2 * border};
+}
+
+// A page taller or wider than the screen's free area scrolls, so that every control can be
+// reached; one that fits is the window itself, with nothing around it.
+QWidget* QtDialog::CreateContent(QSize pageSize)
+{
+    const QSize room = QGuiApplication::primaryScreen()->availableGeometry().size() - FrameAllowance();
+    if (pageSize.width() <= room.width() && pageSize.height() <= room.height()) {
+        setFixedSize(pageSize);
+        return this;
+    }
+    auto* content = new QWidget;
+    content->setFixedSize(pageSize);
+    auto* scrollArea = new QScrollArea(this);
+    scrollArea->setFrameShape(QFrame::NoFrame);
+    // Tab goes from control to control; the area only follows the focus.
+    scrollArea->setFocusPolicy(Qt::NoFocus);
+    scrollArea->setWidget(content);
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    QSize window = pageSize.boundedTo(room);
+    if (pageSize.height() > room.height()) window.setWidth(std::min(pageSize.width() + bar, room.width()));
+    if (window.width() < pageSize.width()) window.setHeight(std::min(pageSize.height() + bar, room.height()));
+    setFixedSize(window);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scrollArea);
+    return content;
 }
 
 QtDialog::~QtDialog()
@@ -128,8 +165,10 @@ QtDialog::~QtDialog()
 
 void QtDialog::AddControl(const ControlTemplate& controlTemplate)
 {
-    Control control{controlTemplate.id, controlTemplate.kind,
-                    CreateControl(controlTemplate, units_, *this)};
+    Control control;
+    control.id = controlTemplate.id;
+    control.kind = controlTemplate.kind;
+    control.widget = CreateControl(controlTemplate, units_, *content_);
     if (QLineEdit* edit = LineEditOf(control.kind, control.widget)) {
         auto* validator = new TypingValidator((controlTemplate.style & kDigitsOnly) != 0, edit);
         validator->Remember(edit->text());
@@ -205,6 +244,7 @@ void QtDialog::RelateLabelsToControls()
         if (control.kind == ControlKind::Label) labels.push_back(placed);
         if (control.kind == ControlKind::GroupBox) groupBoxes.push_back(placed);
     }
+    for (PlacedText& label : labels) label.group = EnclosingGroup(label.rect, groupBoxes);
     // A control the page named itself keeps that name; a label beside it (a unit after
     // the previous field, a column heading) would name it wrongly.
     std::vector<QWidget*> buddies(labels.size(), nullptr);
@@ -247,7 +287,7 @@ void QtDialog::NameByHiddenLabel(Control& control, const QString& name)
         return;
     }
     if (!control.nameLabel) {
-        control.nameLabel = new QLabel(this);
+        control.nameLabel = new QLabel(content_);
         control.nameLabel->hide();
     }
     if (control.nameLabel->text() != name) control.nameLabel->setText(name);
@@ -318,12 +358,13 @@ void QtDialog::FitDropDownsToEntries()
     const int margin = HorizontalPixels(kFitMarginDialogUnits, units_);
     for (const Control& control : controls_) {
         if (!IsDropDown(control.kind)) continue;
-        auto* list = static_cast<QComboBox*>(control.widget);
+        auto* list = static_cast<DropDown*>(control.widget);
         QRect rect = list->geometry();
-        const int needed = list->sizeHint().width();
-        if (list->count() == 0 || needed <= rect.width()) continue;
+        if (list->count() == 0) continue;
+        const int needed = list->WidthForEntries(rect.width());
+        if (needed <= rect.width()) continue;
         const PlacedText* group = EnclosingGroup(rect, groupBoxes);
-        const int limit = (group ? group->rect.right() : width() - 1) - margin;
+        const int limit = (group ? group->rect.right() : content_->width() - 1) - margin;
         std::vector<QWidget*> following;
         int rightmost = rect.right();
         for (const Control& other : controls_) {
@@ -342,6 +383,14 @@ void QtDialog::FitDropDownsToEntries()
     }
     RelateLabelsToControls();
     OrderTabStops();
+}
+
+void QtDialog::PlacesChanged(bool tabOrderToo)
+{
+    // Run() works both out before it shows the page.
+    if (!isVisible()) return;
+    RelateLabelsToControls();
+    if (tabOrderToo) OrderTabStops();
 }
 
 void QtDialog::ScheduleFit()
@@ -367,9 +416,13 @@ const QtDialog::Control* QtDialog::Find(int id) const
 
 int QtDialog::Run()
 {
+    // The window with its frame in the middle of the screen's free area, so that a page
+    // sized to that area is seen whole.
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    move(screen.center() - rect().center());
+    const QSize framed = size() + FrameAllowance();
+    move(screen.center() - QPoint(framed.width() / 2, framed.height() / 2));
     if (ended_) return result_;
+    for (Control& control : controls_) AddPendingEntries(control);
     FitDropDownsToEntries();
     show();
     QEventLoop loop;
@@ -458,6 +511,7 @@ void QtDialog::SetText(int id, std::string_view text)
         break;
     case ControlKind::Edit:
     case ControlKind::EditableDropDown: {
+        AddPendingEntries(*control);
         // Told first, so that the validator lets the page's text through whole.
         const QString shown = FromUtf8(text);
         control->validator->Remember(shown);
@@ -469,7 +523,7 @@ void QtDialog::SetText(int id, std::string_view text)
     case ControlKind::Picture:
         return;
     }
-    RelateLabelsToControls();
+    PlacesChanged(false);
 }
 
 std::string QtDialog::Text(int id) const
@@ -478,11 +532,11 @@ std::string QtDialog::Text(int id) const
     return control ? ShownText(control->kind, *control->widget).toStdString() : std::string();
 }
 
-void QtDialog::SetTextLimit(int id, int characters)
+void QtDialog::SetTextLimitBytes(int id, int bytes)
 {
     Control* control = Find(id);
     if (control && control->validator)
-        control->validator->SetLimit(characters > 0 ? std::optional<int>(characters) : std::nullopt);
+        control->validator->SetLimitBytes(bytes > 0 ? std::optional<int>(bytes) : std::nullopt);
 }
 
 void QtDialog::SetPasswordMask(int id, bool masked)
@@ -518,8 +572,8 @@ void QtDialog::SetTextColour(int id, std::uint32_t rgb)
 {
     Control* control = Find(id);
     if (!control) return;
-    const QColor colour((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
     QPalette palette = control->widget->palette();
+    const QColor colour = ReadableTextColour(QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF), palette);
     palette.setColor(QPalette::WindowText, colour);
     palette.setColor(QPalette::ButtonText, colour);
     palette.setColor(QPalette::Text, colour);
@@ -553,8 +607,7 @@ void QtDialog::Show(int id, bool shown)
     Control* control = Find(id);
     if (!control || control->widget->isHidden() == !shown) return;
     control->widget->setVisible(shown);
-    RelateLabelsToControls();
-    if (control->kind == ControlKind::GroupBox) OrderTabStops();
+    PlacesChanged(control->kind == ControlKind::GroupBox);
 }
 
 bool QtDialog::IsShown(int id) const
@@ -568,6 +621,7 @@ void QtDialog::ClearEntries(int id)
     Control* control = Find(id);
     if (!control || !IsDropDown(control->kind)) return;
     auto* comboBox = static_cast<QComboBox*>(control->widget);
+    control->pendingEntries.clear();
     comboBox->clear();
     // Emptying a list empties its edit too, as the system's own combo boxes do.
     if (comboBox->isEditable()) comboBox->clearEditText();
@@ -577,21 +631,30 @@ void QtDialog::AddEntry(int id, std::string_view text)
 {
     Control* control = Find(id);
     if (!control || !IsDropDown(control->kind)) return;
-    if (isVisible()) ScheduleFit();
-    auto* comboBox = static_cast<QComboBox*>(control->widget);
-    const QString entry = FromUtf8(text);
+    control->pendingEntries.append(FromUtf8(text));
+    // One insertion of all entries costs what one entry does.
+    if (!isVisible()) return;
+    ScheduleFit();
+    AddPendingEntries(*control);
+}
+
+void QtDialog::AddPendingEntries(Control& control)
+{
+    if (control.pendingEntries.isEmpty()) return;
+    auto* comboBox = static_cast<QComboBox*>(control.widget);
+    const QStringList entries = std::exchange(control.pendingEntries, {});
     if (comboBox->count() > 0) {
-        comboBox->addItem(entry);
+        comboBox->addItems(entries);
         return;
     }
     // Qt selects the first entry added to an empty list; adding selects nothing
     // here, and an editable list keeps its typed text.
     const QString typed = comboBox->currentText();
-    if (control->validator) control->validator->Remember(entry);
-    comboBox->addItem(entry);
+    if (control.validator) control.validator->Remember(entries.first());
+    comboBox->addItems(entries);
     comboBox->setCurrentIndex(-1);
-    if (control->validator) {
-        control->validator->Remember(typed);
+    if (control.validator) {
+        control.validator->Remember(typed);
         comboBox->setEditText(typed);
     }
 }
@@ -600,6 +663,7 @@ void QtDialog::SelectEntry(int id, int index)
 {
     Control* control = Find(id);
     if (!control || !IsDropDown(control->kind)) return;
+    AddPendingEntries(*control);
     auto* comboBox = static_cast<QComboBox*>(control->widget);
     const int selected = index >= 0 && index < comboBox->count() ? index : -1;
     if (control->validator) control->validator->Remember(comboBox->itemText(selected));
@@ -617,14 +681,16 @@ int QtDialog::EntryCount(int id) const
 {
     const Control* control = Find(id);
     if (!control || !IsDropDown(control->kind)) return 0;
-    return static_cast<QComboBox*>(control->widget)->count();
+    return static_cast<int>(static_cast<QComboBox*>(control->widget)->count() + control->pendingEntries.size());
 }
 
 std::string QtDialog::EntryText(int id, int index) const
 {
     const Control* control = Find(id);
     if (!control || !IsDropDown(control->kind)) return {};
-    return static_cast<QComboBox*>(control->widget)->itemText(index).toStdString();
+    const auto* comboBox = static_cast<QComboBox*>(control->widget);
+    if (index < comboBox->count()) return comboBox->itemText(index).toStdString();
+    return control->pendingEntries.value(index - comboBox->count()).toStdString();
 }
 
 void QtDialog::SetTicked(int id, bool ticked)
@@ -654,19 +720,14 @@ void QtDialog::SetGeometry(int id, Rect pixels)
     Control* control = Find(id);
     if (!control) return;
     PlaceControl(*control->widget, QRect(pixels.x, pixels.y, pixels.width, pixels.height));
-    RelateLabelsToControls();
-    OrderTabStops();
+    PlacesChanged(true);
 }
 
 FontMeasures QtDialog::DialogFontMeasures() const { return {units_.averageCharWidth, units_.charHeight}; }
 
 void QtDialog::SetSmallIcon(int iconGroupId)
 {
-    QIcon icon;
-    for (const int size : std::array{16, 24, 32, 48}) {
-        const QString path = QStringLiteral(":/images/icon_%1_%2.png").arg(iconGroupId).arg(size);
-        if (QFile::exists(path)) icon.addFile(path, QSize(size, size));
-    }
+    const QIcon& icon = resources_.Icon(iconGroupId);
     if (!icon.isNull()) setWindowIcon(icon);
 }
 

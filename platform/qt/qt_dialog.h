@@ -11,6 +11,7 @@
 #include "platform/dialog_template.h"
 #include "platform/page.h"
 #include "platform/qt/dialog_units.h"
+#include "platform/qt/page_resources.h"
 #include "platform/qt/typing_validator.h"
 
 namespace platform::qt {
@@ -21,7 +22,7 @@ namespace platform::qt {
 class QtDialog final : public QDialog, public platform::Dialog {
     Q_OBJECT
 public:
-    QtDialog(const DialogTemplate& dialogTemplate, Page& page);
+    QtDialog(const DialogTemplate& dialogTemplate, Page& page, PageResources& resources);
     ~QtDialog() override;
 
     // Shows the page and returns, once the page has called End, its result.
@@ -40,7 +41,7 @@ public:
 
     void SetText(int id, std::string_view text) override;
     std::string Text(int id) const override;
-    void SetTextLimit(int id, int characters) override;
+    void SetTextLimitBytes(int id, int bytes) override;
     void SetPasswordMask(int id, bool masked) override;
     void SetCaret(int id, int position) override;
     void SelectText(int id) override;
@@ -91,6 +92,8 @@ private:
         // The name of a field no shown label names, for screen readers: a label never
         // shown, whose buddy the field is.
         QLabel* nameLabel = nullptr;
+        // Entries added before the page is shown, put into the list at once when it is.
+        QStringList pendingEntries;
     };
 
     void AddControl(const ControlTemplate& controlTemplate);
@@ -103,12 +106,20 @@ private:
     void CentreLabelsOnTheirControls();
     void FitDropDownsToEntries();
     void ScheduleFit();
+    // Relations and Tab order follow every change of a shown page; before the page is
+    // shown they are worked out once, when it is.
+    void PlacesChanged(bool tabOrderToo);
+    void AddPendingEntries(Control& control);
+    QSize FrameAllowance() const;
+    QWidget* CreateContent(QSize pageSize);
     Control* Find(int id);
     const Control* Find(int id) const;
 
     int templateId_;
     Page& page_;
+    PageResources& resources_;
     DialogUnits units_;
+    QWidget* content_ = nullptr;  // the controls' parent: the window, or the inside of a scroll area
     std::vector<Control> controls_;  // template order, id 0 included
     std::map<int, QTimer*> timers_;
     QEventLoop* loop_ = nullptr;

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLocale>
 #include <QMessageBox>
 #include <QTimer>
@@ -19,9 +20,27 @@
 
 namespace platform::qt {
 
+namespace {
+
+QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+}  // namespace
+
+QtHost::QtHost()
+    : settings_(std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, "trailcam-setup",
+                                            "trailcam-setup"))
+{
+}
+
+QtHost::QtHost(const QString& settingsFile) : settings_(std::make_unique<QSettings>(settingsFile, QSettings::IniFormat))
+{
+}
+
+QtHost::~QtHost() = default;
+
 int QtHost::RunPage(const DialogTemplate& dialogTemplate, Page& page)
 {
-    QtDialog dialog(dialogTemplate, page);
+    QtDialog dialog(dialogTemplate, page, pageResources_);
     page.OnInit(dialog);
     if (onShown) {
         QTimer::singleShot(0, &dialog, [hook = onShown, &dialog] { hook(dialog, dialog); });
@@ -42,10 +61,10 @@ void QtHost::ShowMessage(Dialog& owner, MessageKind kind, std::string_view capti
     box.exec();
 }
 
-std::optional<std::string> QtHost::PickFolder(Dialog& owner)
+std::optional<std::string> QtHost::PickFolder(Dialog& owner, std::string_view startFolder)
 {
-    QString start = QDir::currentPath();
-    if (start.isEmpty()) start = QDir::homePath();
+    QString start = FromUtf8(startFolder);
+    if (start.isEmpty() || !QFileInfo(start).isDir()) start = QDir::homePath();
     const QString chosen = QFileDialog::getExistingDirectory(dynamic_cast<QtDialog*>(&owner),
                                                              QString(), start,
                                                              QFileDialog::ShowDirsOnly);
@@ -91,6 +110,28 @@ std::optional<std::string> QtHost::CurrentDirectory() const
     const std::filesystem::path directory = std::filesystem::current_path(error);
     if (error) return std::nullopt;
     return directory.string();
+}
+
+bool QtHost::FolderExists(std::string_view folder) const
+{
+    return !folder.empty() && QFileInfo(FromUtf8(folder)).isDir();
+}
+
+std::optional<std::string> QtHost::Setting(std::string_view key) const
+{
+    const QVariant value = settings_->value(FromUtf8(key));
+    if (!value.isValid()) return std::nullopt;
+    return value.toString().toStdString();
+}
+
+void QtHost::StoreSetting(std::string_view key, std::string_view value)
+{
+    settings_->setValue(FromUtf8(key), FromUtf8(value));
+    // At once, so that a run that ends abruptly still leaves the choice behind.
+    settings_->sync();
+    // Only a convenience is lost; the choice holds for this run.
+    if (settings_->status() != QSettings::NoError)
+        Trace("Settings not kept in " + settings_->fileName().toStdString() + "\n");
 }
 
 void QtHost::Trace(std::string_view line)

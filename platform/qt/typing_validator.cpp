@@ -5,9 +5,9 @@
 namespace platform::qt {
 namespace {
 
-qsizetype CharacterCount(const QString& text)
+qsizetype ByteCount(const QString& text)
 {
-    return text.toUcs4().size();
+    return text.toUtf8().size();
 }
 
 qsizetype NonDigitCount(const QString& text)
@@ -23,9 +23,9 @@ TypingValidator::TypingValidator(bool digitsOnly, QObject* parent)
 {
 }
 
-void TypingValidator::SetLimit(std::optional<int> characters)
+void TypingValidator::SetLimitBytes(std::optional<int> bytes)
 {
-    limit_ = characters;
+    limit_ = bytes;
 }
 
 void TypingValidator::Remember(const QString& shownText)
@@ -38,8 +38,8 @@ QValidator::State TypingValidator::validate(QString& input, int& /*position*/) c
     if (input == shown_) return Acceptable;
     if (digitsOnly_ && NonDigitCount(input) > NonDigitCount(shown_)) return Invalid;
     if (limit_) {
-        const qsizetype length = CharacterCount(input);
-        if (length > *limit_ && length > CharacterCount(shown_)) return Invalid;
+        const qsizetype length = ByteCount(input);
+        if (length > *limit_ && length > ByteCount(shown_)) return Invalid;
     }
     return Acceptable;
 }

@@ -152,7 +152,8 @@ TEST_F(ProgramWalkTest, MainPageAndCameraSetupRoundTrip)
     EXPECT_EQ(RunNavigation(state, host), 0);
     EXPECT_TRUE(steps.empty());
     EXPECT_EQ(state.SaveFolder, folder.path().toStdString());
-    EXPECT_EQ(messages, (std::vector<std::string>{"成功生成配置文件!", "Generate Success!"}));
+    const std::string folderLine = "\n" + folder.path().toStdString();
+    EXPECT_EQ(messages, (std::vector<std::string>{"成功生成配置文件!" + folderLine, "Generate Success!" + folderLine}));
 
     EXPECT_EQ(nanoBFile.size(), 60u);
     EXPECT_EQ(nanoBFile, nanoBRecord);

@@ -28,6 +28,7 @@ struct PageCase {
     int language;
     int modelSlot;
     std::uint8_t sendBy;
+    bool largeFont = false;  // the Qt sweep's large desktop font
 };
 
 constexpr int kUnnamedSlot = 12;  // a family-0 model on the old camera layout
@@ -54,6 +55,13 @@ inline std::vector<PageCase> Pages()
                 pages.push_back({"send_" + tail, PageKind::Send, language, slot, sendBy});
             }
         }
+        pages.push_back({"main_large_font" + suffix, PageKind::Main, language, 0, 0, true});
+        pages.push_back({"camera_6_large_font" + suffix, PageKind::Camera, language, kTc580_4gSlot, 0, true});
+        pages.push_back({"wireless_6_by2_large_font" + suffix, PageKind::Wireless, language, kTc580_4gSlot,
+                         send_by::kEmail, true});
+        pages.push_back({"send_4_by2_large_font" + suffix, PageKind::Send, language, kTc460_4gSlot,
+                         send_by::kEmail, true});
+        pages.push_back({"gps_mailbox_large_font" + suffix, PageKind::GpsMailbox, language, kTc580_4gSlot, 0, true});
     }
     return pages;
 }

@@ -6,9 +6,12 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QStyle>
 #include <QTest>
 
@@ -22,7 +25,9 @@
 
 // Every page as a keyboard user, a screen reader and the eye meet it: each model's camera
 // page, the wireless pages of each kind of wireless model with each send method, the main
-// and GPS mailbox pages, in both languages. Each visit leaves a screenshot.
+// and GPS mailbox pages, in both languages, and some of them with a large desktop font.
+// Each visit leaves a screenshot. The suite runs on a desktop screen and again on a laptop
+// screen, on which the taller pages scroll.
 namespace {
 
 using namespace page_cases;
@@ -60,6 +65,27 @@ bool Precedes(const std::vector<QRect>& a, const std::vector<QRect>& b)
     return false;
 }
 
+// What holds a page's controls: the window, or what its scroll area shows.
+QWidget& PageContent(QDialog& window)
+{
+    auto* scrollArea = window.findChild<QScrollArea*>();
+    return scrollArea ? *scrollArea->widget() : window;
+}
+
+// The part of the window in which the page's controls can be seen.
+QRect VisibleArea(QDialog& window)
+{
+    auto* scrollArea = window.findChild<QScrollArea*>();
+    if (!scrollArea) return window.rect();
+    QWidget* viewport = scrollArea->viewport();
+    return QRect(viewport->mapTo(&window, QPoint(0, 0)), viewport->size());
+}
+
+QRect InWindow(QDialog& window, const QWidget& control)
+{
+    return QRect(control.mapTo(&window, QPoint(0, 0)), control.size());
+}
+
 std::string NameOf(const QWidget* widget)
 {
     return widget ? widget->objectName().toStdString() + " (" + widget->metaObject()->className() + ")" : "none";
@@ -68,17 +94,23 @@ std::string NameOf(const QWidget* widget)
 QWidget* FocusedControl(QDialog& window)
 {
     QWidget* focused = QApplication::focusWidget();
-    while (focused && focused->parentWidget() != &window) focused = focused->parentWidget();
+    while (focused && focused->parentWidget() != &PageContent(window)) focused = focused->parentWidget();
     return focused;
 }
 
+// Each control that Tab reaches is brought into sight whole.
 std::vector<QWidget*> Walk(QDialog& window, QWidget* start, std::size_t steps, bool backwards)
 {
     start->setFocus(Qt::TabFocusReason);
     std::vector<QWidget*> walked;
     for (std::size_t i = 0; i < steps; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
-        walked.push_back(FocusedControl(window));
+        QWidget* focused = FocusedControl(window);
+        walked.push_back(focused);
+        if (focused) {
+            EXPECT_TRUE(VisibleArea(window).contains(InWindow(window, *focused)))
+                << "Tab reaches " << NameOf(focused) << " out of sight";
+        }
     }
     return walked;
 }
@@ -88,7 +120,7 @@ void ExpectTabInReadingOrder(QDialog& window)
 {
     std::vector<QRect> groups;
     std::vector<QWidget*> inputs;
-    for (QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    for (QWidget* child : PageContent(window).findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (!child->isVisible()) continue;
         if (qobject_cast<QGroupBox*>(child)) groups.push_back(child->geometry());
         if (child->isEnabled() && (child->focusPolicy() & Qt::TabFocus)) inputs.push_back(child);
@@ -124,7 +156,7 @@ bool HasLetters(const QString& text)
 // A screen reader has a name for every enabled control, and a field is labelled by a label.
 void ExpectNamedForScreenReaders(QDialog& window)
 {
-    for (QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    for (QWidget* child : PageContent(window).findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         const bool field = qobject_cast<QLineEdit*>(child) || qobject_cast<QComboBox*>(child);
         if (!child->isVisible() || !child->isEnabled() || (!field && !qobject_cast<QAbstractButton*>(child)))
             continue;
@@ -138,16 +170,24 @@ void ExpectNamedForScreenReaders(QDialog& window)
     }
 }
 
+// The width in which Qt itself shows every entry of a list whole.
+int WidthForEveryEntry(QComboBox& list)
+{
+    list.setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    return list.sizeHint().width();
+}
+
 // Nothing shown is cut: one-line texts fit their width, wrapped ones their height, a list
 // its widest entry; and no two controls lie on each other.
 void ExpectNothingClipped(QDialog& window)
 {
     std::vector<QWidget*> shown;
     std::vector<QRect> groups;
-    for (QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    QWidget& content = PageContent(window);
+    for (QWidget* child : content.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (!child->isVisible()) continue;
         if (qobject_cast<QGroupBox*>(child)) groups.push_back(child->geometry());
-        EXPECT_TRUE(window.rect().contains(child->geometry())) << NameOf(child) << " reaches out of the page";
+        EXPECT_TRUE(content.rect().contains(child->geometry())) << NameOf(child) << " reaches out of the page";
         if (auto* label = qobject_cast<QLabel*>(child); label && label->pixmap().isNull()) {
             if (label->wordWrap()) {
                 EXPECT_LE(label->heightForWidth(label->width()), label->height()) << NameOf(child);
@@ -165,7 +205,7 @@ void ExpectNothingClipped(QDialog& window)
             EXPECT_LE(button->fontMetrics().height(), button->height()) << NameOf(child);
             shown.push_back(child);
         } else if (auto* list = qobject_cast<QComboBox*>(child)) {
-            EXPECT_LE(list->sizeHint().width(), list->width()) << NameOf(child);
+            EXPECT_LE(WidthForEveryEntry(*list), list->width()) << NameOf(child);
             shown.push_back(child);
         } else if (qobject_cast<QLineEdit*>(child)) {
             shown.push_back(child);
@@ -201,6 +241,68 @@ void ExpectNothingClipped(QDialog& window)
     }
 }
 
+// The window fits the screen's free area, and every control shown can be scrolled into sight whole.
+void ExpectEveryControlReachable(QDialog& window)
+{
+    const QRect available = window.screen()->availableGeometry();
+    EXPECT_LE(window.frameGeometry().width(), available.width()) << "wider than the screen";
+    EXPECT_LE(window.frameGeometry().height(), available.height()) << "taller than the screen";
+    auto* scrollArea = window.findChild<QScrollArea*>();
+    for (QWidget* child : PageContent(window).findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!child->isVisible()) continue;
+        if (scrollArea) scrollArea->ensureWidgetVisible(child, 0, 0);
+        EXPECT_TRUE(VisibleArea(window).contains(InWindow(window, *child))) << NameOf(child) << " cannot be seen whole";
+    }
+}
+
+// Every text on the page is in the page's font, whatever the desktop's font.
+void ExpectPageFontEverywhere(QDialog& window)
+{
+    const QFontInfo pageFont(window.font());
+    for (QWidget* child : PageContent(window).findChildren<QWidget*>()) {
+        const QFontInfo font(child->font());
+        EXPECT_EQ(font.pixelSize(), pageFont.pixelSize()) << NameOf(child);
+        EXPECT_EQ(font.family(), pageFont.family()) << NameOf(child);
+    }
+}
+
+// A group box's frame runs through the middle of its title's line, in the page's font,
+// above every row it holds: its right edge is the first thing drawn below the box's top.
+void ExpectFramesOnTheirTitleLine(QDialog& window)
+{
+    QWidget& content = PageContent(window);
+    const QImage image = content.grab().toImage();
+    const qreal scale = image.devicePixelRatio();  // image pixels for each of the page's
+    const QColor background = content.palette().color(QPalette::Window);
+    const int titleMiddle = QFontMetrics(window.font()).height() / 2;
+    for (QGroupBox* box : content.findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly)) {
+        if (!box->isVisible()) continue;
+        const int edge = static_cast<int>(box->geometry().right() * scale);
+        const int top = static_cast<int>(box->y() * scale);
+        int frameTop = top;
+        while (frameTop < box->geometry().bottom() * scale && image.pixelColor(edge, frameTop) == background) ++frameTop;
+        EXPECT_LE((frameTop - top) / scale, titleMiddle + 2) << NameOf(box) << "'s frame stands low";
+    }
+}
+
+// A large desktop font for one case, and the usual one again after it.
+class ApplicationFont {
+public:
+    explicit ApplicationFont(bool large) : previous_(QApplication::font())
+    {
+        if (!large) return;
+        QFont font = previous_;
+        font.setPointSize(16);
+        QApplication::setFont(font);
+    }
+    ~ApplicationFont() { QApplication::setFont(previous_); }
+    ApplicationFont(const ApplicationFont&) = delete;
+    ApplicationFont& operator=(const ApplicationFont&) = delete;
+
+private:
+    QFont previous_;
+};
+
 void PrintTo(const PageCase& page, std::ostream* out) { *out << page.name; }
 
 class PageSweepTest : public QtWalkFixture<::testing::TestWithParam<PageCase>> {};
@@ -211,6 +313,7 @@ TEST_P(PageSweepTest, KeyboardScreenReaderAndLooks)
     state.UiLanguage = page.language;
     state.FirstStart = false;  // else the main page takes the system's language over the case's
     SelectModel(state, page.modelSlot);
+    const ApplicationFont applicationFont(page.largeFont);
     int visits = 0;
     host.onShown = [&](QDialog& window, platform::Dialog&) {
         ++visits;
@@ -218,6 +321,9 @@ TEST_P(PageSweepTest, KeyboardScreenReaderAndLooks)
         ExpectTabInReadingOrder(window);
         ExpectNamedForScreenReaders(window);
         ExpectNothingClipped(window);
+        ExpectEveryControlReachable(window);
+        ExpectPageFontEverywhere(window);
+        ExpectFramesOnTheirTitleLine(window);
         window.close();
     };
     OpenPage(page, state, host);

@@ -71,8 +71,8 @@ inline void SaveScreenshot(QDialog& window, const std::string& name)
     EXPECT_TRUE(window.grab().save(QString(TRAILCAM_SCREENSHOT_DIR) + "/" + QString::fromStdString(name)));
 }
 
-// A walk runs in a folder of its own (the save folder at first start) and acknowledges
-// each message box as a user would, noting what it said.
+// A walk runs in a folder of its own (the save folder at first start, as no removable
+// volume is offered) and acknowledges each message box as a user would, noting what it said.
 template <typename TestBase>
 class QtWalkFixture : public TestBase {
 protected:
@@ -81,6 +81,7 @@ protected:
         ASSERT_TRUE(folder.isValid());
         previousDirectory = std::filesystem::current_path();
         std::filesystem::current_path(folder.path().toStdString());
+        host.listRemovableVolumes = [] { return std::vector<std::string>{}; };
         messageWatcher.setInterval(20);
         QObject::connect(&messageWatcher, &QTimer::timeout, [this] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {

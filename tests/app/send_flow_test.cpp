@@ -78,7 +78,7 @@ protected:
             ASSERT_TRUE(d.TypeText(send_page::kEmail1, "me@example.org"));
             ASSERT_TRUE(d.Click(send_page::kGenerate));
             ASSERT_EQ(host.Messages().size(), 1u);
-            EXPECT_EQ(host.Messages()[0].text, "Generate Success!");
+            EXPECT_EQ(host.Messages()[0].text, "Generate Success!\r\n" + folder);
             plainFile = PlainFile();
             ASSERT_TRUE(d.Click(send_page::kPreviousPage));
         });

@@ -195,7 +195,8 @@ TEST_P(SendWalkTest, GenerateGoBackAndClose)
 
     EXPECT_EQ(RunNavigation(state, host), 0);
     EXPECT_TRUE(steps.empty());
-    EXPECT_EQ(messages, std::vector<std::string>{chinese ? "成功生成配置文件!" : "Generate Success!"});
+    EXPECT_EQ(messages, std::vector<std::string>{(chinese ? "成功生成配置文件!\n" : "Generate Success!\n") +
+                                                 folder.path().toStdString()});
     const std::vector<std::uint8_t> file = PlainFile(folder.path().toStdString() + "/CFG.BIN");
     ASSERT_EQ(file.size(), walk.fileSize);
     EXPECT_EQ(file[12] | file[13] << 8, walk.structFlag);

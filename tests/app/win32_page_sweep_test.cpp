@@ -278,7 +278,16 @@ TEST_P(Win32PageSweepTest, KeyboardScreenReaderAndLooks)
     EXPECT_EQ(visits, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryPage, Win32PageSweepTest, ::testing::ValuesIn(Pages()),
+// A large font on Windows comes with the display's scaling, which the dialog manager
+// applies to the whole page; the Qt sweep's large desktop font has no counterpart here.
+std::vector<PageCase> WindowsPages()
+{
+    std::vector<PageCase> pages = Pages();
+    std::erase_if(pages, [](const PageCase& page) { return page.largeFont; });
+    return pages;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPage, Win32PageSweepTest, ::testing::ValuesIn(WindowsPages()),
                          [](const ::testing::TestParamInfo<PageCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "tests/app/qt_walk.h"
 #include "core/app_state.h"
 #include "core/fixed_text.h"
+#include "core/model_codes.h"
 #include "platform/qt/qt_dialog.h"
 #include "platform/qt/qt_host.h"
 #include "resources/templates/gps_mailbox_template.h"
@@ -101,7 +102,10 @@ TEST_F(WirelessWalkTest, MainPageToWirelessPageToGpsPageAndOn)
             EXPECT_EQ(dialog.Caption(), "Wireless Parameter Settings");
             ExpectFieldsNamed(window, Template());
             EXPECT_EQ(BuddyOf(window, kCountryLabel), window.findChild<QWidget*>(QString::number(kCountry)));
-            EXPECT_EQ(BuddyOf(window, kOutboxServerLabel), window.findChild<QWidget*>(QString::number(kOutboxServer)));
+            // The outbox server shares its label "Server" with the FTP server; a reader hears
+            // the name that carries its group.
+            auto* outboxServer = window.findChild<QWidget*>(QString::number(kOutboxServer));
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(outboxServer)->text(QAccessible::Name), "Outbox server");
             SaveScreenshot(window, "wireless_tc580_4g_en.png");
             // Neither Enter nor Escape ends the page; only Next Page and the close box do.
             auto* server = window.findChild<QLineEdit*>(QString::number(kOutboxServer));
@@ -145,9 +149,11 @@ TEST_F(WirelessWalkTest, MainPageToWirelessPageToGpsPageAndOn)
     EXPECT_EQ(RunNavigation(state, host), 0);
     EXPECT_TRUE(steps.empty());
     EXPECT_TRUE(messages.empty()) << messages.front();
-    EXPECT_EQ(FieldText(state.sGpsMail.szGpsAddr), "farmer@example.org");
-    EXPECT_EQ(state.sGpsMail.iPort, 465);
-    EXPECT_EQ(FieldText(state.SendSettingsShadow.sSmtpSet.szAddr), "camera@example.org");
+    // The walk ended on another model; TC-580-4G's edits wait for it.
+    const AppState::ModelSendSettings& tc580 = state.SendByModel.at(model::kTc5804G);
+    EXPECT_EQ(FieldText(tc580.gpsMail.szGpsAddr), "farmer@example.org");
+    EXPECT_EQ(tc580.gpsMail.iPort, 465);
+    EXPECT_EQ(FieldText(tc580.record.sSmtpSet.szAddr), "camera@example.org");
 }
 
 }  // namespace

@@ -270,7 +270,9 @@ TEST(ShowMatchesPages, CameraPageOfEveryOfferedModel)
             camera::ChangeEveryList(*dialog, slot);
             ASSERT_TRUE(dialog->Click(camera_page::kGenerate)) << where;
             ASSERT_FALSE(host.Messages().empty()) << where;
-            ASSERT_EQ(host.Messages().back().text, camera_texts::kGenerateSuccess.In(language)) << where;
+            ASSERT_EQ(host.Messages().back().text,
+                      std::string(camera_texts::kGenerateSuccess.In(language)) + "\r\n" + card.Path())
+                << where;
 
             ExpectShowMatchesPage(card.Path(), *entry.name, language, "menu.dat", *dialog, camera::Readings());
         }
@@ -475,7 +477,7 @@ void CheckWirelessCard(const WirelessModel& model, int language, int method)
     send::ChangeFields(*setUp.sendDialog, method + model.slot);
     ASSERT_TRUE(setUp.sendDialog->Click(send_page::kGenerate));
     ASSERT_FALSE(setUp.host.Messages().empty());
-    ASSERT_EQ(setUp.host.Messages().back().text, generate_texts::kSuccess.In(language));
+    ASSERT_EQ(setUp.host.Messages().back().text, std::string(generate_texts::kSuccess.In(language)) + "\r\n" + card.Path());
 
     AppState again = NewRun(model, language, card.Path());
     again.NoCmd22Flag = state.NoCmd22Flag;  // the box is the run's, not the card's

@@ -35,8 +35,9 @@ const std::map<std::string, std::set<std::string>>& AllowedIncludes()
                  "resources/templates"}},
         // The command-line companion: the core, and the pages' text tables for names and values.
         {"cli", {"pages/camera", "pages/wireless", "pages", "core", "resources/templates"}},
-        {"bench", {"cli", "pages/main", "pages/camera", "pages/wireless", "pages", "core", "platform",
-                   "platform/headless", "resources/templates"}},
+        // Benchmarks stand over the whole program: the real windows and the navigation too.
+        {"bench", {"app", "cli", "pages/main", "pages/camera", "pages/wireless", "pages", "core", "platform",
+                   "platform/headless", "platform/qt", "resources/templates"}},
     };
     return kTable;
 }

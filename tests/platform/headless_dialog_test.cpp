@@ -135,15 +135,20 @@ TEST_F(HeadlessDialogTest, DisabledOrHiddenControlsTakeNoInput)
     EXPECT_TRUE(page.heard.empty());
 }
 
+// The limit counts the UTF-8 bytes the record stores: three Chinese characters fill nine.
 TEST_F(HeadlessDialogTest, TextLimitBindsTheUserButNotThePage)
 {
-    dialog->SetTextLimit(kEdit, 3);
+    dialog->SetTextLimitBytes(kEdit, 9);
     EXPECT_TRUE(dialog->TypeText(kEdit, "年月日"));
     EXPECT_FALSE(dialog->TypeText(kEdit, "年月日时"));
+    EXPECT_FALSE(dialog->TypeText(kEdit, "年月日a"));
     EXPECT_EQ(dialog->Text(kEdit), "年月日");
-    dialog->SetText(kEdit, "longer than three");
-    EXPECT_EQ(dialog->Text(kEdit), "longer than three");
-    EXPECT_TRUE(dialog->TypeText(kEdit, "longer than thre"));  // the user may shorten it
+    EXPECT_TRUE(dialog->TypeText(kEdit, "abcdefghi"));
+    EXPECT_FALSE(dialog->TypeKeys(kEdit, "j"));
+    EXPECT_EQ(dialog->Text(kEdit), "abcdefghi");
+    dialog->SetText(kEdit, "longer than nine bytes");
+    EXPECT_EQ(dialog->Text(kEdit), "longer than nine bytes");
+    EXPECT_TRUE(dialog->TypeText(kEdit, "longer than nine byte"));  // the user may shorten it
 }
 
 TEST_F(HeadlessDialogTest, DigitsOnlyEditRefusesMoreNonDigits)
@@ -213,9 +218,23 @@ TEST(HeadlessHostTest, FolderPickerAnswersFromItsQueueThenCancels)
     RecordingPage page;
     auto dialog = host.Open(kTemplate, page);
     host.QueueFolderAnswer(std::string("/media/card"));
-    EXPECT_EQ(host.PickFolder(*dialog), "/media/card");
-    EXPECT_EQ(host.PickFolder(*dialog), std::nullopt);
-    EXPECT_EQ(host.FolderPickerCalls(), 2);
+    EXPECT_EQ(host.PickFolder(*dialog, "/media/user"), "/media/card");
+    EXPECT_EQ(host.PickFolder(*dialog, ""), std::nullopt);
+    EXPECT_EQ(host.FolderPickerStarts(), (std::vector<std::string>{"/media/user", ""}));
+}
+
+TEST(HeadlessHostTest, SettingsReadBackWhatWasStoredAndTravelToTheNextRun)
+{
+    platform::HeadlessHost firstRun;
+    EXPECT_EQ(firstRun.Setting("SaveFolder"), std::nullopt);
+    firstRun.StoreSetting("SaveFolder", "/media/user/相机");
+    firstRun.StoreSetting("SaveFolder", "/media/user/CARD");
+    EXPECT_EQ(firstRun.Setting("SaveFolder"), "/media/user/CARD");
+
+    platform::HeadlessHost nextRun;
+    nextRun.SetSettings(firstRun.Settings());
+    EXPECT_EQ(nextRun.Setting("SaveFolder"), "/media/user/CARD");
+    EXPECT_EQ(nextRun.Setting("Model"), std::nullopt);
 }
 
 }  // namespace

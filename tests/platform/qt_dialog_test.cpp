@@ -182,12 +182,13 @@ TEST_F(QtDialogTest, TypingIsLimitedWhilePageTextIsShownWhole)
         {kYearEdit, 4, "123456", "7", "123456"},
         {kYearEdit, 0, "", "1a2-b3", "123"},
         {kYearEdit, 4, "ab", "12345", "ab12"},
-        {kNameEdit, 3, "", "αβγδ", "αβγ"},
+        {kNameEdit, 6, "", "αβγδ", "αβγ"},
+        {kNameEdit, 7, "", "农场野a", "农场a"},
         {kNameEdit, 3, "", "x1y2", "x1y"},
     };
     Run([&](QDialog& window, Dialog& dialog) {
         for (const Case& c : cases) {
-            dialog.SetTextLimit(c.id, c.limit);
+            dialog.SetTextLimitBytes(c.id, c.limit);
             dialog.SetText(c.id, c.pageText);
             auto& edit = ControlOf<QLineEdit>(window, c.id);
             edit.end(false);
@@ -198,6 +199,16 @@ TEST_F(QtDialogTest, TypingIsLimitedWhilePageTextIsShownWhole)
         auto& year = ControlOf<QLineEdit>(window, kYearEdit);
         QTest::keyClick(&year, Qt::Key_Backspace);
         EXPECT_EQ(dialog.Text(kYearEdit), "12345") << "over the limit, the user can still delete";
+
+        // A paste past the byte limit is refused whole, never cut inside a character.
+        dialog.SetTextLimitBytes(kNameEdit, 7);
+        dialog.SetText(kNameEdit, "a");
+        auto& name = ControlOf<QLineEdit>(window, kNameEdit);
+        name.end(false);
+        name.insert(QString::fromUtf8("农场野"));
+        EXPECT_EQ(dialog.Text(kNameEdit), "a");
+        name.insert(QString::fromUtf8("农场"));
+        EXPECT_EQ(dialog.Text(kNameEdit), "a农场");
     });
 }
 
@@ -296,6 +307,13 @@ TEST_F(QtDialogTest, OneLineLabelsStandLevelWithTheirControl)
     });
 }
 
+// The width in which Qt itself shows every entry of a list whole.
+int WidthForEveryEntry(QComboBox& list)
+{
+    list.setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    return list.sizeHint().width();
+}
+
 TEST_F(QtDialogTest, ADropDownGrowsToItsLongestEntryAndItsRowMovesAlong)
 {
     Run([&](QDialog& window, Dialog& dialog) {
@@ -311,13 +329,13 @@ TEST_F(QtDialogTest, ADropDownGrowsToItsLongestEntryAndItsRowMovesAlong)
         QCoreApplication::processEvents();
         const int growth = list.width() - listBefore.width();
         EXPECT_GT(growth, 0);
-        EXPECT_EQ(list.width(), std::min(list.sizeHint().width(), listBefore.width() + growth));
+        EXPECT_EQ(list.width(), std::min(WidthForEveryEntry(list), listBefore.width() + growth));
         EXPECT_EQ(unit.geometry(), unitBefore.translated(growth, 0));
         EXPECT_LT(list.geometry().right(), unit.geometry().left());
 
         dialog.AddEntry(kSizeList, QString(200, 'W').toStdString());
         QCoreApplication::processEvents();
-        EXPECT_LT(list.width(), list.sizeHint().width()) << "held at the page's edge";
+        EXPECT_LT(list.width(), WidthForEveryEntry(list)) << "held at the page's edge";
         EXPECT_LT(unit.geometry().right(), window.width());
     });
 }

@@ -1,7 +1,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QFile>
 #include <QFileDialog>
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QTextLayout>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -9,6 +15,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/qt/interface_language.h"
 #include "qt_test_page.h"
 
 namespace platform::qt::testing {
@@ -103,27 +110,122 @@ TEST(QtHostTest, TimerTicksReachThePageUntilStopped)
     EXPECT_EQ(ticks, (std::vector<int>{4, 4}));
 }
 
-TEST(QtHostTest, FolderPickerGivesTheChosenFolderOrNothing)
+TEST(QtHostTest, FolderPickerOpensAtTheStartFolderAndGivesTheChosenFolderOrNothing)
 {
     QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
+    QTemporaryDir start;
+    ASSERT_TRUE(folder.isValid() && start.isValid());
     QtHost host;
     RecordingPage page;
     std::optional<std::string> cancelled = "not asked";
     std::optional<std::string> chosen;
+    QString openedAt;
+    QString openedWithoutStart;
     RunScripted(host, page, [&](QDialog&, Dialog& dialog) {
-        QTimer::singleShot(0, [] { OpenTopLevel<QFileDialog>()->reject(); });
-        cancelled = host.PickFolder(dialog);
-        QTimer::singleShot(0, [&folder] {
+        QTimer::singleShot(0, [&] {
             QFileDialog* picker = OpenTopLevel<QFileDialog>();
+            openedWithoutStart = picker->directory().absolutePath();
+            picker->reject();
+        });
+        cancelled = host.PickFolder(dialog, "");
+        QTimer::singleShot(0, [&] {
+            QFileDialog* picker = OpenTopLevel<QFileDialog>();
+            openedAt = picker->directory().absolutePath();
             picker->setDirectory(folder.path());
             picker->selectFile(folder.path());
             static_cast<QDialog*>(picker)->accept();  // QFileDialog hides it
         });
-        chosen = host.PickFolder(dialog);
+        chosen = host.PickFolder(dialog, start.path().toStdString());
     });
     EXPECT_EQ(cancelled, std::nullopt);
+    EXPECT_EQ(openedWithoutStart, QDir::homePath());
+    EXPECT_EQ(openedAt, start.path());
     EXPECT_EQ(chosen, QDir::toNativeSeparators(folder.path()).toStdString());
+}
+
+TEST(QtHostTest, SettingsOutlastTheHostInTheirFile)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString file = folder.filePath("settings.conf");
+    {
+        QtHost firstRun(file);
+        EXPECT_EQ(firstRun.Setting("SaveFolder"), std::nullopt);
+        firstRun.StoreSetting("SaveFolder", "/media/user/相机 1");
+        firstRun.StoreSetting("UiLanguage", "zh");
+    }
+    QtHost nextRun(file);
+    EXPECT_EQ(nextRun.Setting("SaveFolder"), "/media/user/相机 1");
+    EXPECT_EQ(nextRun.Setting("UiLanguage"), "zh");
+    EXPECT_EQ(nextRun.Setting("Model"), std::nullopt);
+    EXPECT_EQ(QtHost(folder.filePath("other.conf")).Setting("SaveFolder"), std::nullopt);
+}
+
+TEST(QtHostTest, FolderExistsOnlyForFolders)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QFile file(folder.filePath("menu.dat"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    const QtHost host;
+    EXPECT_TRUE(host.FolderExists(folder.path().toStdString()));
+    EXPECT_FALSE(host.FolderExists(folder.filePath("menu.dat").toStdString()));
+    EXPECT_FALSE(host.FolderExists(folder.filePath("gone").toStdString()));
+    EXPECT_FALSE(host.FolderExists(""));
+}
+
+// The families of the glyphs with which `text` is drawn in `font`.
+QStringList DrawingFamilies(const QFont& font, const QString& text)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    QStringList families;
+    for (const QGlyphRun& run : layout.glyphRuns()) families << run.rawFont().familyName();
+    return families;
+}
+
+TEST(QtHostTest, ChineseInterfaceSpeaksChineseInQtsOwnTextsAndDrawsSimplifiedGlyphs)
+{
+    ASSERT_FALSE(SimplifiedChineseFamily().isEmpty()) << "a Simplified Chinese face is installed with the program";
+    QtHost host;
+    RecordingPage page;
+    QString okButton;
+    QStringList pageGlyphs;
+    QStringList pageFamilies;
+    const auto okOfMessageBox = [&host](Dialog& dialog) {
+        QString text;
+        QTimer::singleShot(0, [&text] {
+            QAbstractButton* ok = OpenTopLevel<QMessageBox>()->button(QMessageBox::Ok);
+            text = ok->text().remove('&');
+            ok->click();
+        });
+        host.ShowMessage(dialog, MessageKind::Notice, "通知", "成功生成配置文件!");
+        return text;
+    };
+    QString englishOkButton;
+    QString pickerCancel;
+    RunScripted(host, page, [&](QDialog& window, Dialog& dialog) {
+        // Switched on a page already open, as the main page's language list does.
+        host.UseLanguage(kLanguageIdChineseSimplified);
+        okButton = okOfMessageBox(dialog);
+        QTimer::singleShot(0, [&pickerCancel] {
+            QFileDialog* picker = OpenTopLevel<QFileDialog>();
+            pickerCancel = picker->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->text().remove('&');
+            picker->reject();
+        });
+        host.PickFolder(dialog, "");
+        pageGlyphs = DrawingFamilies(window.findChild<QWidget*>(QString::number(kNameLabel))->font(), "设置相机");
+        host.UseLanguage(kLanguageIdEnglishUs);
+        englishOkButton = okOfMessageBox(dialog);
+        pageFamilies = window.findChild<QWidget*>(QString::number(kNameLabel))->font().families();
+    });
+    EXPECT_EQ(okButton, "确定");
+    EXPECT_EQ(pickerCancel, "取消");
+    EXPECT_EQ(pageGlyphs, QStringList{SimplifiedChineseFamily()});
+    EXPECT_EQ(englishOkButton, "OK");
+    EXPECT_FALSE(pageFamilies.contains(SimplifiedChineseFamily())) << "English takes the desktop's choice again";
 }
 
 // The zone database applies 1970's rules at the epoch (London was UTC+01 and Singapore

@@ -110,8 +110,10 @@ TEST_F(CameraPageTest, TypingKeepsOnlyDigitsInTheClockEdits)
     ASSERT_TRUE(dialog->Pick(kSetClock, 1));
     ASSERT_TRUE(dialog->TypeText(kYear, "2a0b"));
     EXPECT_EQ(dialog->Text(kYear), "20");
-    ASSERT_TRUE(dialog->TypeText(kMonth, "１2"));
-    EXPECT_EQ(dialog->Text(kMonth), "2");
+    // A full-width digit takes three of the year's four bytes; the filter removes it.
+    ASSERT_TRUE(dialog->TypeText(kYear, "１2"));
+    EXPECT_EQ(dialog->Text(kYear), "2");
+    EXPECT_FALSE(dialog->TypeText(kMonth, "１2"));
 }
 
 TEST_F(CameraPageTest, LeavingAClockEditForcesItIntoRange)

@@ -40,8 +40,8 @@ TEST_F(CameraPageTest, GenerateAndDefaultMarkTheFileTheirOwnWay)
     ASSERT_EQ(host.Messages().size(), 6u);
     EXPECT_EQ(host.Messages()[0].kind, platform::MessageKind::Notice);
     EXPECT_EQ(host.Messages()[0].caption, "Notice");
-    EXPECT_EQ(host.Messages()[0].text, "Generate Success!");
-    EXPECT_EQ(host.Messages()[1].text, "Default setting and generate success!");
+    EXPECT_EQ(host.Messages()[0].text, "Generate Success!\r\n" + folder);
+    EXPECT_EQ(host.Messages()[1].text, "Default setting and generate success!\r\n" + folder);
 }
 
 // A slot without a model opens the older layout and writes the 44-byte record.
@@ -74,8 +74,8 @@ TEST_F(CameraPageTest, SuccessNoticesSpeakChinese)
     ASSERT_TRUE(dialog->Click(kDefault));
     ASSERT_EQ(host.Messages().size(), 2u);
     EXPECT_EQ(host.Messages()[0].caption, "通知");
-    EXPECT_EQ(host.Messages()[0].text, "成功生成配置文件!");
-    EXPECT_EQ(host.Messages()[1].text, "出厂设置完成，成功生成配置文件!");
+    EXPECT_EQ(host.Messages()[0].text, "成功生成配置文件!\r\n" + folder);
+    EXPECT_EQ(host.Messages()[1].text, "出厂设置完成，成功生成配置文件!\r\n" + folder);
 }
 
 TEST_F(CameraPageTest, GenerateWritesThePageAsShown)

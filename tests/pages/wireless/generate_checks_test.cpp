@@ -130,6 +130,8 @@ const Case kCases[] = {
      "Generate failed!\r\nPlease enter outbox server."},
     {"outbox port", model::kTc5904G, [](AppState& s) { s.sSendSet.sSmtpSet.iPort = 0; },
      "Generate failed!\r\nPlease enter outbox port."},
+    {"outbox port past 65535", model::kTc5904G, [](AppState& s) { s.sSendSet.sSmtpSet.iPort = 99999999; },
+     "Generate failed!\r\nOutbox port must be 1 to 65535."},
     {"outbox address", model::kTc5904G, [](AppState& s) { SetFieldText(s.sSendSet.sSmtpSet.szAddr, "cam"); },
      "Generate failed!\r\nOutbox address error!"},
     {"outbox password", model::kTc5904G, [](AppState& s) { SetFieldText(s.sSendSet.sSmtpSet.szPassword, ""); },
@@ -156,6 +158,13 @@ const Case kCases[] = {
          s.sSendSet.sFtpSet.iPort = 0;
      },
      "Generate failed!\r\nPlease enter FTP port."},
+    {"FTP port past 65535", model::kTc5904G,
+     [](AppState& s) {
+         Method(s, send_by::kFtp);
+         CompleteFtp(s);
+         s.sSendSet.sFtpSet.iPort = 65536;
+     },
+     "Generate failed!\r\nFTP port must be 1 to 65535."},
     {"FTP user name", model::kTc5904G,
      [](AppState& s) {
          Method(s, send_by::kFtp);
@@ -227,7 +236,7 @@ TEST_F(SendPageTest, GenerateChecksInTheirOrder)
             EXPECT_FALSE(std::filesystem::exists(FilePath()));
         } else {
             EXPECT_EQ(message.kind, platform::MessageKind::Notice);
-            EXPECT_EQ(message.text, "Generate Success!");
+            EXPECT_EQ(message.text, SuccessText());
             EXPECT_TRUE(std::filesystem::exists(FilePath()));
         }
         EXPECT_FALSE(dialog->IsEnded());
@@ -255,13 +264,12 @@ TEST_F(SendPageTest, GenerateSpeaksChinese)
     EXPECT_EQ(host.Messages()[0].text, "未生成配置文件！\r\n请输入至少一个邮箱地址。");
     EXPECT_EQ(host.Messages()[1].text, "未生成配置文件！\r\nFTP帐号错误!");
     EXPECT_EQ(host.Messages()[2].caption, "通知");
-    EXPECT_EQ(host.Messages()[2].text, "成功生成配置文件!");
+    EXPECT_EQ(host.Messages()[2].text, "成功生成配置文件!\r\n" + folder);
 }
 
-// With remote control on and command 22 declined the cloud checks run and the page's
-// coordinates are taken; with command 22 in use the outbox checks run instead and the
-// stored coordinates stay.
-TEST_F(SendPageTest, CloudTakesCoordinatesOnlyWhenItsChecksRun)
+// With remote control on and command 22 declined the cloud checks run, with command 22 in
+// use the outbox checks; either way the coordinates the page shows for editing are stored.
+TEST_F(SendPageTest, CloudTakesTheShownCoordinatesWhicheverChecksRun)
 {
     for (const bool declined : {true, false}) {
         SCOPED_TRACE(declined ? "command 22 declined" : "command 22 in use");
@@ -276,10 +284,10 @@ TEST_F(SendPageTest, CloudTakesCoordinatesOnlyWhenItsChecksRun)
         ASSERT_TRUE(dialog->Pick(kLatDir, 0));
         ASSERT_TRUE(dialog->TypeText(kLatDeg, "33"));
         ASSERT_TRUE(dialog->Click(kGenerate));
-        ASSERT_EQ(MessageTexts().back(), "Generate Success!");
-        EXPECT_EQ(state.sSendSet.sLongitude.byDegree, declined ? 99 : 10);
-        EXPECT_EQ(state.sSendSet.sLatitude.byDirection, declined ? 0 : 1);
-        EXPECT_EQ(state.sSendSet.sLatitude.byDegree, declined ? 33 : 0);
+        ASSERT_EQ(MessageTexts().back(), SuccessText());
+        EXPECT_EQ(state.sSendSet.sLongitude.byDegree, 99);
+        EXPECT_EQ(state.sSendSet.sLatitude.byDirection, 0);
+        EXPECT_EQ(state.sSendSet.sLatitude.byDegree, 33);
     }
 }
 

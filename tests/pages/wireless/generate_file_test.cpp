@@ -41,7 +41,7 @@ TEST_F(SendPageTest, EveryGeneratedFileHasItsFixedFields)
         record.bySendImgSize = 2;  // shown as Full Image, so stored as 0
         Open();
         ASSERT_TRUE(dialog->Click(kGenerate));
-        ASSERT_EQ(MessageTexts().back(), "Generate Success!");
+        ASSERT_EQ(MessageTexts().back(), SuccessText());
         const std::vector<std::uint8_t> bytes = FilePlainBytes();
         ASSERT_EQ(bytes.size(), code == model::kTc5804G ? 1500u : 1320u);
         const SendSettings file = PlainRecordOf(bytes);
@@ -66,7 +66,7 @@ TEST_F(SendPageTest, TwoGeneratesWithinOneSecondBothVerify)
     ASSERT_TRUE(dialog->Click(kGenerate));
     ASSERT_TRUE(dialog->Pick(kImageSize, 1));
     ASSERT_TRUE(dialog->Click(kGenerate));
-    EXPECT_EQ(MessageTexts(), (std::vector<std::string>{"Generate Success!", "Generate Success!"}));
+    EXPECT_EQ(MessageTexts(), (std::vector<std::string>{SuccessText(), SuccessText()}));
     EXPECT_EQ(PlainRecordOf(FilePlainBytes()).bySendImgSize, 1);
 }
 
@@ -79,7 +79,7 @@ TEST_F(SendPageTest, RemoteIntervalZeroOnTc5804gIsStoredAsOff)
     Open();
     ASSERT_TRUE(dialog->TypeText(kRemotePhone, "1"));  // would be refused if remote control were on
     ASSERT_TRUE(dialog->Click(kGenerate));
-    ASSERT_EQ(MessageTexts().back(), "Generate Success!");
+    ASSERT_EQ(MessageTexts().back(), SuccessText());
     const SendSettings file = PlainRecordOf(FilePlainBytes());
     EXPECT_EQ(file.byRemoteInterval, kRemoteIntervalOff);
     EXPECT_EQ(file.byRemoteSwitch, 0);
@@ -163,7 +163,7 @@ TEST_F(GeneratedFileTest, CellularModel)
     ASSERT_TRUE(dialog->TypeText(kRemotePhone, "+8613811112222"));
     ASSERT_TRUE(dialog->TypeText(kRemoteEmail, "boss@example.org"));
     ASSERT_TRUE(dialog->Click(kGenerate));
-    ASSERT_EQ(MessageTexts().back(), "Generate Success!");
+    ASSERT_EQ(MessageTexts().back(), SuccessText());
 
     SendSettings e = Expected(22);
     e.bySendImgSize = 1;
@@ -189,7 +189,7 @@ TEST_F(GeneratedFileTest, GpsModelWritesTheMailboxBehind)
     ASSERT_TRUE(dialog->TypeText(kRemotePhone, "13800001111"));
     ASSERT_TRUE(dialog->Click(kNoCommand22));
     ASSERT_TRUE(dialog->Click(kGenerate));
-    ASSERT_EQ(MessageTexts().back(), "Generate Success!");
+    ASSERT_EQ(MessageTexts().back(), SuccessText());
 
     SendSettings580 e{};
     e.sBase = Expected(23);
@@ -213,7 +213,7 @@ TEST_F(GeneratedFileTest, WifiModel)
     SetFieldText(state.sSendSet.sSmtpSet.szWLNetPassword, "hunter22");
     Open();
     ASSERT_TRUE(dialog->Click(kGenerate));
-    ASSERT_EQ(MessageTexts().back(), "Generate Success!");
+    ASSERT_EQ(MessageTexts().back(), SuccessText());
 
     SendSettings e = Expected(8192);
     e.byOperatorCountry = kManualOperatorCountry;

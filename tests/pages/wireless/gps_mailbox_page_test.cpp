@@ -87,12 +87,13 @@ TEST_F(GpsMailboxPageTest, OpensFromTheRecordWithAnEmptyPortForZero)
     EXPECT_EQ(Ok(), "Please enter sender port.");
 }
 
-TEST_F(GpsMailboxPageTest, PortIsTheFirstFiveDigitsAndAnEmptyBoxKeepsTheStoredOne)
+TEST_F(GpsMailboxPageTest, PortTakesFiveDigitsAndAnEmptyBoxKeepsTheStoredOne)
 {
     state.sGpsMail.iPort = 587;
     OpenGps();
     FillGpsPage(*gps);
-    gps->TypeText(kPort, "12345678");
+    EXPECT_FALSE(gps->TypeText(kPort, "123456"));
+    EXPECT_TRUE(gps->TypeText(kPort, "12345"));
     EXPECT_EQ(Ok(), "");
     EXPECT_EQ(state.sGpsMail.iPort, 12345);
 
@@ -105,16 +106,23 @@ TEST_F(GpsMailboxPageTest, PortIsTheFirstFiveDigitsAndAnEmptyBoxKeepsTheStoredOn
     EXPECT_TRUE(host.Messages().size() == 1);
 }
 
-TEST_F(GpsMailboxPageTest, SenderAddressKeeps31CharactersAndTheShapeCheckRunsOnThem)
+// The sender address box takes the 31 bytes the record keeps, so the shape check runs on
+// what the user sees, and no address is cut in silence.
+TEST_F(GpsMailboxPageTest, SenderAddressTakes31BytesAndTheShapeCheckRunsOnThem)
 {
     OpenGps();
     FillGpsPage(*gps);
-    // The full stop after the at sign lies past the 31st character.
-    const std::string address = std::string(28, 'a') + "@bb.example.org";
-    gps->TypeText(kAddress, address);
+    const std::string address = std::string(28, 'a') + "@bb";
+    EXPECT_FALSE(gps->TypeText(kAddress, address + ".example.org"));
+    EXPECT_FALSE(gps->TypeText(kAddress, std::string(26, 'a') + "@农场"));
+    ASSERT_TRUE(gps->TypeText(kAddress, address));
     EXPECT_EQ(gps->Text(kAccount), address);
     EXPECT_EQ(Ok(), "Sender email address error!");
-    EXPECT_EQ(FieldText(state.sGpsMail.szGpsSmtpAccount), address.substr(0, 31));
+    EXPECT_EQ(FieldText(state.sGpsMail.szGpsSmtpAccount), address);
+    for (auto [id, bytes] : {std::pair{kServer, 59}, {kPassword, 31}, {kInboxAddress, 47}}) {
+        EXPECT_TRUE(gps->TypeText(id, std::string(bytes, 'x'))) << id;
+        EXPECT_FALSE(gps->TypeText(id, std::string(bytes + 1, 'x'))) << id;
+    }
 }
 
 TEST_F(GpsMailboxPageTest, ClosingStoresWithoutAnyMessage)

@@ -162,7 +162,7 @@ TEST_F(SendPageTest, StoredPhoneRecipientsGoBackWhole)
     state.sSendSet.uwRecpLen[1] = static_cast<std::uint16_t>(longNumber.size());
     Open();
     ASSERT_TRUE(dialog->Click(kGenerate));
-    ASSERT_EQ(MessageTexts().back(), "Generate Success!");
+    ASSERT_EQ(MessageTexts().back(), SuccessText());
     EXPECT_EQ(FieldText(state.sSendSet.szRecp[1]), longNumber);
     EXPECT_EQ(state.sSendSet.uwRecpLen[1], longNumber.size());
     ASSERT_TRUE(dialog->Click(kPreviousPage));
@@ -201,6 +201,38 @@ TEST_F(SendPageTest, CloseDropsTheEdits)
     EXPECT_EQ(std::memcmp(&shadow, &state.SendSettingsShadow, sizeof shadow), 0);
     EXPECT_EQ(FieldText(state.sSendSet.szRecp[2]), "me@example.org");
     EXPECT_EQ(state.sSendSet.bySendImgSize, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A stored direction byte the lists have no entry for still leaves each list with a
+// selection, and the byte is kept until the user picks a direction.
+TEST_F(SendPageTest, UnknownDirectionKeepsItsByteWithTheListSelected)
+{
+    Prepare(model::kTc5904G);
+    state.sSendSet.bySendBy = send_by::kCloud;
+    state.eFtpEditUse = 1;
+    state.sSendSet.sLongitude.byDirection = 5;
+    state.sSendSet.sLatitude.byDirection = 0xFF;
+    SetFieldText(state.sSendSet.sOruCloudSet.szAppKey, "owner@example.org");
+    SetFieldText(state.sSendSet.sOruCloudSet.szSimCardNum, "13800000000");
+    Open();
+    EXPECT_EQ(dialog->SelectedEntry(kLonDir), 0);
+    EXPECT_EQ(dialog->SelectedEntry(kLatDir), 0);
+    ASSERT_TRUE(dialog->Click(kPreviousPage));
+    EXPECT_EQ(state.SendSettingsShadow.sLongitude.byDirection, 5);
+    EXPECT_EQ(state.SendSettingsShadow.sLatitude.byDirection, 0xFF);
+
+    state.sSendSet = state.SendSettingsShadow;
+    page = std::make_unique<SendPage>(state, host);
+    dialog = host.Open(send_page::Template(), *page);
+    ASSERT_TRUE(dialog->Pick(kLonDir, 0));
+    ASSERT_TRUE(dialog->Click(kGenerate));
+    ASSERT_EQ(MessageTexts().back(), SuccessText());
+    EXPECT_EQ(state.sSendSet.sLongitude.byDirection, 0);
+    EXPECT_EQ(state.sSendSet.sLatitude.byDirection, 0xFF);
 }
 
 }  // namespace

@@ -32,6 +32,8 @@ protected:
     std::string Entry(int id) const { return dialog->EntryText(id, dialog->SelectedEntry(id)); }
     // The texts of the message boxes so far.
     std::vector<std::string> MessageTexts() const;
+    // Generate's notice, which names the folder the file went to.
+    std::string SuccessText() const { return "Generate Success!\r\n" + folder; }
 
     AppState state;
     platform::HeadlessHost host;

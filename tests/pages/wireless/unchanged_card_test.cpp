@@ -199,12 +199,11 @@ SendSettings580 ExpectedCard(const Case& c, SendSettings580 card)
     SetFieldText(r.szFileFullName[0], "DCIM\\100IMA3G\\IMAG0001.JPG");
     // Factory-test mode is off in every record that leaves the wireless page.
     r.byDebugFlag = 0;
-    // A chosen operator's preset replaces the network and MMS parameters on Next Page ...
+    // A chosen operator's preset replaces the network and MMS parameters on Next Page, for
+    // every method: the fields that show it are never read back over it.
     if (c.presets && !c.model->wifi) {
         CopyMmsPreset(r, kPresetCountry, kPresetOperator);
-        // ... except the network ones under Off with remote control on: Next Page reads the
-        // network fields back over the preset, and under Off they show the stored values.
-        if (c.method != send_by::kOff || !c.RemoteOn()) CopyNetworkPreset(r, kPresetCountry, kPresetOperator);
+        CopyNetworkPreset(r, kPresetCountry, kPresetOperator);
     }
     // The Wi-Fi model always has typed parameters and remote control off.
     if (c.model->wifi) {
@@ -212,9 +211,11 @@ SendSettings580 ExpectedCard(const Case& c, SendSettings580 card)
         r.byRemoteInterval = kRemoteIntervalOff;
         r.byRemoteSwitch = 0;
     }
-    // With nothing sent, the send page opens with remote control off; Generate takes no
-    // interval then, so the stored one stays.
-    if (c.method == send_by::kOff) r.byRemoteSwitch = 0;
+    // With nothing sent, the send page shows remote control off, and Generate stores it so.
+    if (c.method == send_by::kOff) {
+        r.byRemoteInterval = kRemoteIntervalOff;
+        r.byRemoteSwitch = 0;
+    }
     // The interval lists of the GPS-mailbox models have no "0 Hours": it shows as "Remote
     // Off", which Generate stores for every method that sends.
     if (c.model->gpsMailbox && c.remoteInterval == 0 && c.method != send_by::kOff) {
@@ -304,7 +305,7 @@ TEST(UnchangedCardTest, GenerateWithoutEditsKeepsEveryStoredValue)
         const std::vector<std::uint8_t> original = PlainFile(folder.SendFile());
 
         const std::vector<std::string> messages = OpenAndGenerate(c, folder.Path());
-        if (messages != std::vector<std::string>{"Generate Success!"}) {
+        if (messages != std::vector<std::string>{"Generate Success!\r\n" + folder.Path()}) {
             ADD_FAILURE() << c.Name() << ": Generate did not succeed; messages: " << ::testing::PrintToString(messages);
             continue;
         }

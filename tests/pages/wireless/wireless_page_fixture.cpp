@@ -41,6 +41,7 @@ platform::HeadlessDialog& WirelessPageTest::Open(int slot)
 
 platform::HeadlessDialog& WirelessPageTest::OpenWith(int slot, const SendSettings& record)
 {
+    SelectModel(state, slot);
     state.WirelessPageFirstOpen = false;
     state.SendSettingsShadow = record;
     return Open(slot);

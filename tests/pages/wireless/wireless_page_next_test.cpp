@@ -245,9 +245,10 @@ TEST_F(WirelessPageTest, CloudTextsKeepAtMost32Characters)
         EXPECT_FALSE(dialog->TypeText(id, longest + "x")) << id;
         EXPECT_TRUE(dialog->TypeText(id, longest)) << id;
     }
-    // Back in the FTP layout the server takes its 60 characters again.
+    // Back in the FTP layout the server takes the 59 bytes its field keeps.
     ASSERT_TRUE(dialog->Pick(kSendMethod, kFtpPosition));
-    EXPECT_TRUE(dialog->TypeText(kFtpServer, std::string(60, 's')));
+    EXPECT_FALSE(dialog->TypeText(kFtpServer, std::string(60, 's')));
+    EXPECT_TRUE(dialog->TypeText(kFtpServer, std::string(59, 's')));
 }
 
 TEST_F(WirelessPageTest, FtpDirectoryTypeRootForcesTheRootFolder)
@@ -268,18 +269,71 @@ TEST_F(WirelessPageTest, FtpDirectoryTypeRootForcesTheRootFolder)
     EXPECT_FALSE(dialog->IsEnabled(kFtpDir));
 }
 
-TEST_F(WirelessPageTest, TextsAreStoredCutAtACharacterBoundary)
+// Each text edit takes exactly the bytes its field stores, Chinese or not: a text that fills
+// them is stored whole, and one byte more is refused, so nothing is cut in silence.
+TEST_F(WirelessPageTest, EveryTextEditTakesTheBytesItsFieldStores)
 {
-    Open(kTc460_4g);
-    ASSERT_TRUE(dialog->Pick(kParameterOption, 1));
-    // 30 three-byte characters: 90 bytes for a 59-byte APN.
-    std::string apn;
-    for (int i = 0; i < 30; ++i) apn += "网";
-    dialog->TypeText(kNetApn, apn);
-    NextPage();
-    const std::string_view stored = FieldText(state.sSendSet.sSmtpSet.szWLNetApN);
-    EXPECT_EQ(stored.size(), 57u);
-    EXPECT_EQ(stored, apn.substr(0, 57));
+    using Stored = std::string_view (*)(const SendSettings&);
+    struct Case {
+        int slot;
+        std::uint8_t method;
+        int id;
+        std::size_t bytes;
+        Stored stored;
+    };
+    const Case cases[] = {
+        {kTc460_4g, send_by::kEmail, kMmsUrl, 60, [](const SendSettings& r) { return FieldText(r.sMmsSet.szUrl); }},
+        {kTc460_4g, send_by::kEmail, kMmsApn, 60, [](const SendSettings& r) { return FieldText(r.sMmsSet.szApn); }},
+        {kTc460_4g, send_by::kEmail, kMmsGateway, 16,
+         [](const SendSettings& r) { return FieldText(r.sMmsSet.szGateway); }},
+        {kTc460_4g, send_by::kEmail, kMmsAccount, 32,
+         [](const SendSettings& r) { return FieldText(r.sMmsSet.szAccount); }},
+        {kTc460_4g, send_by::kEmail, kMmsPassword, 32,
+         [](const SendSettings& r) { return FieldText(r.sMmsSet.szPassword); }},
+        {kTc460_4g, send_by::kEmail, kNetApn, 59, [](const SendSettings& r) { return FieldText(r.sSmtpSet.szWLNetApN); }},
+        {kTc460_4g, send_by::kEmail, kNetAccount, 31,
+         [](const SendSettings& r) { return FieldText(r.sSmtpSet.szWLNetAccount); }},
+        {kTc460_4g, send_by::kEmail, kNetPassword, 31,
+         [](const SendSettings& r) { return FieldText(r.sSmtpSet.szWLNetPassword); }},
+        {kTc460_4g, send_by::kEmail, kOutboxServer, 60,
+         [](const SendSettings& r) { return FieldText(r.sSmtpSet.szServer); }},
+        {kTc460_4g, send_by::kEmail, kOutboxAddress, 48,
+         [](const SendSettings& r) { return FieldText(r.sSmtpSet.szAddr); }},
+        {kTc460_4g, send_by::kEmail, kOutboxPassword, 32,
+         [](const SendSettings& r) { return FieldText(r.sSmtpSet.szPassword); }},
+        {kTc460_4g, send_by::kFtp, kFtpServer, 59, [](const SendSettings& r) { return FieldText(r.sFtpSet.szServer); }},
+        {kTc460_4g, send_by::kFtp, kFtpUser, 43, [](const SendSettings& r) { return FieldText(r.sFtpSet.szUserName); }},
+        {kTc460_4g, send_by::kFtp, kFtpPassword, 31,
+         [](const SendSettings& r) { return FieldText(r.sFtpSet.szPassword); }},
+        {kTc460_4g, send_by::kFtp, kFtpDir, 31, [](const SendSettings& r) { return FieldText(r.sFtpSet.szFtpDir); }},
+        {kTc460_4g, send_by::kCloud, kFtpServer, 32,
+         [](const SendSettings& r) { return FieldText(r.sOruCloudSet.szAppKey); }},
+        {kTc460_4g, send_by::kCloud, kFtpPort, 32,
+         [](const SendSettings& r) { return FieldText(r.sOruCloudSet.szAppSecret); }},
+        {kNanoAWifi, send_by::kEmail, kNetAccount, 31,
+         [](const SendSettings& r) { return FieldText(r.sSmtpSet.szWLNetAccount); }},
+        {kNanoAWifi, send_by::kEmail, kNetPassword, 31,
+         [](const SendSettings& r) { return FieldText(r.sSmtpSet.szWLNetPassword); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("control " + std::to_string(c.id) + ", method " + std::to_string(c.method));
+        SendSettings record = DefaultRecord(c.slot);
+        record.bySendBy = c.method;
+        record.byOperatorCountry = kManualOperatorCountry;
+        record.byRemoteInterval = kRemoteEveryHour;
+        record.byRemoteSwitch = 1;
+        record.sFtpSet.iFtpDirType = 1;
+        OpenWith(c.slot, record);
+        // Three-byte characters, then single bytes up to the limit.
+        std::string text;
+        while (text.size() + 3 <= c.bytes) text += "农";
+        text.append(c.bytes - text.size(), 'a');
+        EXPECT_FALSE(dialog->TypeText(c.id, text + "a"));
+        EXPECT_FALSE(dialog->TypeText(c.id, text.substr(0, text.size() - text.size() % 3) + "场"));
+        ASSERT_TRUE(dialog->TypeText(c.id, text));
+        dialog->Click(kNextPage);
+        EXPECT_EQ(c.stored(state.sSendSet), text);
+    }
 }
 
 TEST_F(WirelessPageTest, OffClearsWhatItDoesNotUseAndFactoryTestStaysOff)

@@ -210,6 +210,11 @@ TEST_F(WirelessPageTest, FtpGroupIsHiddenUnderOffUntilAnotherMethodShowedIt)
     ASSERT_TRUE(dialog->Pick(kSendMethod, 0));
     EXPECT_TRUE(dialog->IsShown(kFtpGroup));
     EXPECT_FALSE(dialog->IsEnabled(kFtpServer));
+    // Having shown another method once in the run, the group stays at later openings.
+    EXPECT_EQ(NextPage(), "");
+    OpenWith(kTc460_4g, state.SendSettingsShadow);
+    EXPECT_TRUE(dialog->IsShown(kFtpGroup));
+    EXPECT_FALSE(dialog->IsEnabled(kFtpServer));
 }
 
 // Off after FTP keeps the group whole in its FTP layout: no password label without its
