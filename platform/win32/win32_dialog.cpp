@@ -1,6 +1,7 @@
 #include "platform/win32/win32_dialog.h"
 
 #include <commctrl.h>
+#include <imm.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -279,7 +280,8 @@ LRESULT CALLBACK Win32Dialog::TypingProcedure(HWND window, UINT message, WPARAM 
     for (Control& candidate : dialog->controls_) {
         if (candidate.typingWindow == window) control = &candidate;
     }
-    if (control && message == WM_CHAR) {
+    // Characters arrive as WM_CHAR, or as WM_IME_CHAR from an input method.
+    if (control && (message == WM_CHAR || message == WM_IME_CHAR)) {
         const auto unit = static_cast<wchar_t>(wParam);
         if (unit >= 0xD800 && unit <= 0xDBFF) {
             // Judged with the second half of the character.
@@ -298,6 +300,17 @@ LRESULT CALLBACK Win32Dialog::TypingProcedure(HWND window, UINT message, WPARAM 
         return DefSubclassProc(window, message, wParam, lParam);
     }
     if (control && message == WM_PASTE && dialog->RefuseTyping(*control, ClipboardLine(window))) return 0;
+    // A Chinese input method hands over a whole phrase at once: taken whole or not at all.
+    if (control && message == WM_IME_COMPOSITION && (lParam & GCS_RESULTSTR)) {
+        HIMC context = ImmGetContext(window);
+        const LONG bytes = context ? ImmGetCompositionStringW(context, GCS_RESULTSTR, nullptr, 0) : 0;
+        std::wstring phrase(static_cast<std::size_t>(std::max<LONG>(bytes, 0)) / sizeof(wchar_t), L'\0');
+        if (bytes > 0) ImmGetCompositionStringW(context, GCS_RESULTSTR, phrase.data(), static_cast<DWORD>(bytes));
+        const bool refused = !phrase.empty() && dialog->RefuseTyping(*control, phrase);
+        if (refused) ImmNotifyIME(context, NI_COMPOSITIONSTR, CPS_CANCEL, 0);
+        if (context) ImmReleaseContext(window, context);
+        if (refused) return 0;
+    }
     return DefSubclassProc(window, message, wParam, lParam);
 }
 
@@ -522,7 +535,7 @@ std::string Win32Dialog::Text(int id) const
     return Narrow(WindowText(control->window));
 }
 
-void Win32Dialog::SetTextLimit(int id, int bytes)
+void Win32Dialog::SetTextLimitBytes(int id, int bytes)
 {
     if (Control* control = Find(id); control && control->typingWindow) control->byteLimit = std::max(bytes, 0);
 }

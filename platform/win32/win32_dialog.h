@@ -49,7 +49,7 @@ public:
 
     void SetText(int id, std::string_view text) override;
     std::string Text(int id) const override;
-    void SetTextLimit(int id, int bytes) override;
+    void SetTextLimitBytes(int id, int bytes) override;
     void SetPasswordMask(int id, bool masked) override;
     void SetCaret(int id, int position) override;
     void SelectText(int id) override;

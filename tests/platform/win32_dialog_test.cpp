@@ -142,7 +142,7 @@ TEST_F(Win32DialogTest, TypingIsLimitedInBytesWhilePageTextIsShownWhole)
 {
     Run([](Win32Dialog& dialog) {
         HWND edit = dialog.ControlWindow(kNameEdit);
-        dialog.SetTextLimit(kNameEdit, 5);
+        dialog.SetTextLimitBytes(kNameEdit, 5);
         dialog.SetText(kNameEdit, "longer than five");
         EXPECT_EQ(dialog.Text(kNameEdit), "longer than five");
         SendMessageW(edit, EM_SETSEL, 16, 16);
@@ -187,7 +187,7 @@ TEST_F(Win32DialogTest, PasteIsRefusedWholeWhenItBreaksTheLimitOrTheDigits)
         EXPECT_EQ(dialog.Text(kYearEdit), "2024");
         Type(dialog.ControlWindow(kYearEdit), L"x");
         EXPECT_EQ(dialog.Text(kYearEdit), "2024");
-        dialog.SetTextLimit(kNameEdit, 4);
+        dialog.SetTextLimitBytes(kNameEdit, 4);
         paste(kNameEdit, L"\u4e2d\u6587");
         EXPECT_EQ(dialog.Text(kNameEdit), "");
         paste(kNameEdit, L"\u4e2d\r\nsecond line");
