@@ -3,6 +3,7 @@
 #include <shobjidl.h>
 
 #include <cstdio>
+#include <cwchar>
 #include <string>
 
 #include "platform/win32/wide_text.h"
@@ -28,7 +29,10 @@ struct Held {
 
 }  // namespace
 
-Win32Host::Win32Host(HINSTANCE instance) : instance_(instance) {}
+Win32Host::Win32Host(HINSTANCE instance, std::wstring settingsKey)
+    : instance_(instance), settingsKey_(std::move(settingsKey))
+{
+}
 
 int Win32Host::RunPage(const DialogTemplate& dialogTemplate, Page& page)
 {
@@ -50,7 +54,7 @@ void Win32Host::ShowMessage(Dialog& owner, MessageKind kind, std::string_view ca
     MessageBoxW(WindowOf(owner), DisplayText(text).c_str(), DisplayText(caption).c_str(), MB_OK | icon);
 }
 
-std::optional<std::string> Win32Host::PickFolder(Dialog& owner)
+std::optional<std::string> Win32Host::PickFolder(Dialog& owner, std::string_view startFolder)
 {
     Held<IFileOpenDialog> picker;
     if (FAILED(CoCreateInstance(CLSID_FileOpenDialog, nullptr, CLSCTX_INPROC_SERVER, IID_IFileOpenDialog,
@@ -59,9 +63,10 @@ std::optional<std::string> Win32Host::PickFolder(Dialog& owner)
     FILEOPENDIALOGOPTIONS options = 0;
     picker.pointer->GetOptions(&options);
     picker.pointer->SetOptions(options | FOS_PICKFOLDERS | FOS_FORCEFILESYSTEM | FOS_PATHMUSTEXIST);
-    if (const std::optional<std::string> start = CurrentDirectory()) {
+    // A start folder that is gone leaves the picker at the system's own start place.
+    if (!startFolder.empty() && FolderExists(startFolder)) {
         Held<IShellItem> folder;
-        if (SUCCEEDED(SHCreateItemFromParsingName(Widen(*start).c_str(), nullptr, IID_IShellItem,
+        if (SUCCEEDED(SHCreateItemFromParsingName(Widen(startFolder).c_str(), nullptr, IID_IShellItem,
                                                   reinterpret_cast<void**>(&folder.pointer))))
             picker.pointer->SetFolder(folder.pointer);
     }
@@ -114,6 +119,59 @@ std::optional<std::string> Win32Host::CurrentDirectory() const
     if (written == 0 || written >= length) return std::nullopt;
     directory.resize(written);
     return Narrow(directory);
+}
+
+bool Win32Host::FolderExists(std::string_view folder) const
+{
+    const DWORD attributes = GetFileAttributesW(Widen(folder).c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+std::vector<std::string> Win32Host::RemovableVolumes() const
+{
+    // The drives' roots, "C:\\" after another, each ended by a null, in drive letter order.
+    std::wstring roots(GetLogicalDriveStringsW(0, nullptr) + 1, L'\0');
+    roots.resize(GetLogicalDriveStringsW(static_cast<DWORD>(roots.size()), roots.data()));
+    std::vector<std::string> volumes;
+    for (std::size_t start = 0; start < roots.size();) {
+        const std::size_t end = roots.find(L'\0', start);
+        const std::wstring root = roots.substr(start, end == std::wstring::npos ? std::wstring::npos : end - start);
+        if (!root.empty() && GetDriveTypeW(root.c_str()) == DRIVE_REMOVABLE) volumes.push_back(Narrow(root));
+        if (end == std::wstring::npos) break;
+        start = end + 1;
+    }
+    return volumes;
+}
+
+void Win32Host::UseLanguage(std::uint16_t languageId)
+{
+    // The system's own dialogs (message-box buttons, the folder picker) speak the thread's
+    // interface language where the system has it installed.
+    SetThreadUILanguage(languageId);
+}
+
+std::optional<std::string> Win32Host::Setting(std::string_view key) const
+{
+    const std::wstring name = Widen(key);
+    DWORD bytes = 0;
+    if (RegGetValueW(HKEY_CURRENT_USER, settingsKey_.c_str(), name.c_str(), RRF_RT_REG_SZ, nullptr, nullptr, &bytes) !=
+        ERROR_SUCCESS)
+        return std::nullopt;
+    std::wstring value(bytes / sizeof(wchar_t) + 1, L'\0');
+    bytes = static_cast<DWORD>(value.size() * sizeof(wchar_t));
+    if (RegGetValueW(HKEY_CURRENT_USER, settingsKey_.c_str(), name.c_str(), RRF_RT_REG_SZ, nullptr, value.data(),
+                     &bytes) != ERROR_SUCCESS)
+        return std::nullopt;
+    value.resize(wcsnlen(value.c_str(), value.size()));
+    return Narrow(value);
+}
+
+void Win32Host::StoreSetting(std::string_view key, std::string_view value)
+{
+    const std::wstring text = Widen(value);
+    const LSTATUS stored = RegSetKeyValueW(HKEY_CURRENT_USER, settingsKey_.c_str(), Widen(key).c_str(), REG_SZ,
+                                           text.c_str(), static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t)));
+    if (stored != ERROR_SUCCESS) Trace("settings: could not store " + std::string(key) + "\n");
 }
 
 void Win32Host::Trace(std::string_view line)

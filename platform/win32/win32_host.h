@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <string>
 #include <vector>
 
 #include "platform/host.h"
@@ -14,7 +15,8 @@ namespace platform::win32 {
 // (apartment-threaded) on the thread for the folder picker and screen-reader names.
 class Win32Host : public platform::Host {
 public:
-    explicit Win32Host(HINSTANCE instance);
+    // The user's settings live under HKEY_CURRENT_USER\<settingsKey>.
+    explicit Win32Host(HINSTANCE instance, std::wstring settingsKey = L"Software\\trailcam-setup");
 
     // For tests: called once for each page as soon as it is on screen, so that a test can
     // play the user's part through the controls' windows and end the page.
@@ -23,7 +25,7 @@ public:
     int RunPage(const DialogTemplate& dialogTemplate, Page& page) override;
 
     void ShowMessage(Dialog& owner, MessageKind kind, std::string_view caption, std::string_view text) override;
-    std::optional<std::string> PickFolder(Dialog& owner) override;
+    std::optional<std::string> PickFolder(Dialog& owner, std::string_view startFolder) override;
 
     void StartTimer(Dialog& dialog, int timerId, int periodMs) override;
     void StopTimer(Dialog& dialog, int timerId) override;
@@ -32,12 +34,18 @@ public:
     int StandardOffsetMinutes() const override;
     std::uint16_t SystemLanguageId() const override;
     std::optional<std::string> CurrentDirectory() const override;
+    bool FolderExists(std::string_view folder) const override;
+    std::vector<std::string> RemovableVolumes() const override;
+    void UseLanguage(std::uint16_t languageId) override;
+    std::optional<std::string> Setting(std::string_view key) const override;
+    void StoreSetting(std::string_view key, std::string_view value) override;
 
     // Written to standard error only when TRAILCAM_TRACE is "1".
     void Trace(std::string_view line) override;
 
 private:
     HINSTANCE instance_;
+    std::wstring settingsKey_;
     std::vector<Win32Dialog*> open_;  // pages open now, the newest on top
 };
 

@@ -198,10 +198,46 @@ TEST(Win32HostTest, FolderPickerCancelledChoosesNothing)
     RunScripted(host, page, kTestTemplate, [&](Win32Dialog& dialog) {
         pageWindow = dialog.Window();
         SetTimer(nullptr, 0, 50, CancelPickerLater);
-        chosen = host.PickFolder(dialog);
+        chosen = host.PickFolder(dialog, "");
     });
     EXPECT_EQ(pickerOwner, pageWindow);
     EXPECT_EQ(chosen, std::nullopt);
+}
+
+}  // namespace
+
+namespace {
+
+// Settings are the user's own registry values: what is stored reads back, in this host and
+// in a later one, Chinese text included; a key never stored reads as nothing.
+TEST(Win32HostTest, SettingsKeepWhatWasStored)
+{
+    const std::wstring key = L"Software\\trailcam-setup-test-" + std::to_wstring(GetCurrentProcessId());
+    {
+        Win32Host host{GetModuleHandleW(nullptr), key};
+        EXPECT_EQ(host.Setting("folder"), std::nullopt);
+        host.StoreSetting("folder", "E:\\相机");
+        host.StoreSetting("model", "6");
+        host.StoreSetting("model", "7");
+        EXPECT_EQ(host.Setting("folder"), "E:\\相机");
+    }
+    const Win32Host later{GetModuleHandleW(nullptr), key};
+    EXPECT_EQ(later.Setting("folder"), "E:\\相机");
+    EXPECT_EQ(later.Setting("model"), "7");
+    EXPECT_EQ(later.Setting("language"), std::nullopt);
+    RegDeleteTreeW(HKEY_CURRENT_USER, key.c_str());
+}
+
+TEST(Win32HostTest, FolderExistsOnlyForFolders)
+{
+    const Win32Host host{GetModuleHandleW(nullptr)};
+    wchar_t temporary[MAX_PATH] = {};
+    GetTempPathW(MAX_PATH, temporary);
+    EXPECT_TRUE(host.FolderExists(Narrow(temporary)));
+    EXPECT_FALSE(host.FolderExists(Narrow(temporary) + "no such folder"));
+    wchar_t program[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, program, MAX_PATH);
+    EXPECT_FALSE(host.FolderExists(Narrow(program))) << "a file is no folder";
 }
 
 }  // namespace
