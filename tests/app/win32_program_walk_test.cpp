@@ -59,6 +59,11 @@ Outcome InFolder(const char* stem, Run run)
     fs::current_path(folder);
     Outcome outcome = run(folder);
     fs::current_path(previous);
+    // Each run has a card folder of its own, which the success message names.
+    for (std::string& message : outcome.messages) {
+        for (std::size_t at; (at = message.find(folder.string())) != std::string::npos;)
+            message.replace(at, folder.string().size(), "<card folder>");
+    }
     outcome.menuFile = FileBytes(folder / "menu.dat");
     outcome.sendFile = FileBytes(folder / "CFG.BIN");
     fs::remove_all(folder);
