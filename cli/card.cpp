@@ -5,6 +5,7 @@
 
 #include "cli/cli_texts.h"
 #include "core/scramble.h"
+#include "core/system_error_text.h"
 #include "core/send_record.h"
 
 namespace {
@@ -94,7 +95,7 @@ std::string CardFileProblemText(const CardFile& file, std::string_view expectedS
     case CardFileProblem::NotAFile: return std::string(cli_texts::kFileNotAFile.In(language));
     case CardFileProblem::NoPermission: return std::string(cli_texts::kFileNoPermission.In(language));
     case CardFileProblem::Unreadable:
-        return Fill(cli_texts::kFileUnreadable.In(language), {std::strerror(file.errorNumber)});
+        return Fill(cli_texts::kFileUnreadable.In(language), {SystemErrorText(file.errorNumber)});
     case CardFileProblem::WrongSize:
         return Fill(cli_texts::kFileWrongSize.In(language), {std::to_string(file.size), expectedSizes});
     }

@@ -23,7 +23,7 @@ struct CardFile {
     std::string path;
     std::vector<std::uint8_t> bytes;  // as stored, still scrambled; empty unless problem is None
     CardFileProblem problem = CardFileProblem::Missing;
-    int errorNumber = 0;   // errno of the failing call, 0 when none
+    int errorNumber = 0;   // errno of the failing call (on Windows its GetLastError), 0 when none
     long long size = 0;    // size on the card, when it could be found out
     bool Ok() const { return problem == CardFileProblem::None; }
 };

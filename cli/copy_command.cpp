@@ -1,5 +1,3 @@
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -10,6 +8,7 @@
 #include "cli/card.h"
 #include "cli/cli_texts.h"
 #include "cli/commands.h"
+#include "cli/utf8_path.h"
 #include "core/file_io.h"
 #include "pages/write_failure_text.h"
 
@@ -103,7 +102,7 @@ public:
         out << Fill(cli_texts::kCardCopied.In(language_), {folder, Joined(files_, language_)});
         for (const std::string_view name : {kMenuFileName, kSendFileName}) {
             std::error_code error;
-            if (!Copies(name) && std::filesystem::exists(folder + "/" + std::string(name), error))
+            if (!Copies(name) && std::filesystem::exists(PathFromUtf8(folder) / name, error))
                 out << ' ' << Fill(cli_texts::kCardLeftAlone.In(language_), {name});
         }
         out << '\n';
@@ -143,9 +142,10 @@ private:
 
     std::string FolderProblem(const std::string& folder) const
     {
-        struct stat status {};
-        if (::stat(folder.c_str(), &status) != 0) return std::string(cli_texts::kCardNoFolder.In(language_));
-        if (!S_ISDIR(status.st_mode)) return std::string(cli_texts::kCardNotFolder.In(language_));
+        std::error_code error;
+        const std::filesystem::file_status status = std::filesystem::status(PathFromUtf8(folder), error);
+        if (!std::filesystem::exists(status)) return std::string(cli_texts::kCardNoFolder.In(language_));
+        if (!std::filesystem::is_directory(status)) return std::string(cli_texts::kCardNotFolder.In(language_));
         return {};
     }
 

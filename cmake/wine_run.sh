@@ -16,7 +16,7 @@ if [ ! -e "$prefix/.trailcam-ready" ]; then
     exec 9>"$prefix.lock"
     flock 9
     if [ ! -e "$prefix/.trailcam-ready" ]; then
-        "$wine" wineboot -i >/dev/null 2>&1
+        "$wine" wineboot -i </dev/null >/dev/null 2>&1 9>&-
         # Wine draws Chinese as boxes unless a CJK font is linked to the dialog fonts.
         # This is the test prefix's own set-up; a Windows PC links its own CJK fonts.
         link_key='HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink'
@@ -27,10 +27,14 @@ if [ ! -e "$prefix/.trailcam-ready" ]; then
         wineserver -w
         touch "$prefix/.trailcam-ready"
     fi
-    exec 9>&-
 fi
-# One Wine server stays up across the many short test programs instead of starting for each,
-# and goes away by itself half a minute after the last one; when one is up already, this
-# one just leaves.
-wineserver -p30 >/dev/null 2>&1 || true
+# One Wine server and its system processes stay up across the many short test programs
+# instead of starting for each, and go away by themselves half a minute after the last one.
+# Whoever starts them starts them detached from its own output, which CTest reads to the end.
+exec 9>"$prefix.lock"
+flock 9
+if wineserver -p30 >/dev/null 2>&1 9>&-; then
+    "$wine" wineboot </dev/null >/dev/null 2>&1 9>&-
+fi
+exec 9>&-
 exec "$wine" "$@"

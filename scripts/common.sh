@@ -6,6 +6,12 @@
 BUILD_PACKAGES=(g++ cmake make qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-noto-cjk tzdata
                 qt6-translations-l10n dpkg-dev appstream desktop-file-utils)
 
+# The Windows build: the MinGW-w64 cross compiler, GoogleTest's sources to build with it,
+# Wine to run the Windows test programs (Xvfb and xauth give their windows a display,
+# ImageMagick and xdotool take their screenshots), NSIS for the installer and unzip to
+# check the portable archive.
+WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix googletest wine wine64 xvfb xauth imagemagick xdotool nsis unzip)
+
 missing_packages() {
     local package
     for package in "$@"; do
@@ -36,4 +42,10 @@ ensure_packages() {
 build_project() {
     cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
     cmake --build build -j"$(nproc)"
+}
+
+# The Windows programs, cross-compiled into build-windows/ (CMakePresets.json, "windows").
+build_windows() {
+    cmake --preset windows
+    cmake --build --preset windows -j"$(nproc)"
 }

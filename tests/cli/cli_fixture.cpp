@@ -66,6 +66,7 @@ CliRun RunCliWith(const std::vector<std::string>& arguments)
     return run;
 }
 
+#if !defined(_WIN32)
 namespace {
 
 // A file that is gone once closed, shared with a child process.
@@ -115,3 +116,4 @@ CliRun RunCliUnprivileged(const std::vector<std::string>& arguments)
     run.err = err.ReadAll();
     return run;
 }
+#endif

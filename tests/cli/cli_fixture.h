@@ -38,6 +38,8 @@ struct CliRun {
 
 CliRun RunCliWith(const std::vector<std::string>& arguments);
 
+#if !defined(_WIN32)  // users and fork are POSIX ideas
 // Runs the command in a child process that is not root (root may write where no one
 // else may); the folders it writes to must be open to every user.
 CliRun RunCliUnprivileged(const std::vector<std::string>& arguments);
+#endif

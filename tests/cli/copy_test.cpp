@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -8,7 +7,7 @@
 #include <string>
 
 #include "cli/commands.h"
-#include "core/file_system.h"
+#include "core/file_io.h"
 #include "core/fixed_text.h"
 #include "core/model_codes.h"
 #include "tests/cli/cli_fixture.h"
@@ -44,6 +43,7 @@ struct CopyFixture : ::testing::Test {
     std::string source = folder.Card("source");
 };
 
+#if !defined(_WIN32)  // a read-only folder binds only a user who is not root, made with setuid
 TEST_F(CopyFixture, OneReadOnlyCardFailsAloneAndTheExitSaysSo)
 {
     const std::string first = OpenCard("first");
@@ -65,6 +65,7 @@ TEST_F(CopyFixture, OneReadOnlyCardFailsAloneAndTheExitSaysSo)
     ExpectSameFiles(last);
     EXPECT_TRUE(fs::is_empty(readOnly));
 }
+#endif
 
 TEST_F(CopyFixture, ReplacesWhatACardHeldAndSaysWhatItLeftAlone)
 {
@@ -100,6 +101,7 @@ TEST_F(CopyFixture, ACardThatFailsHalfwayGetsItsEarlierFilesBack)
     EXPECT_THAT(run.out, HasSubstr("Copied onto 1 of 2 cards; 1 failed.\n"));
 }
 
+#if !defined(_WIN32)  // these play a card through the POSIX writer's seam; Windows has its own
 // The card takes CFG.BIN but never confirms it: the folder's sync fails on the second
 // write. A pulled card then fails every later call too.
 class SecondFileUnconfirmed final : public PosixFileSystem {
@@ -180,6 +182,21 @@ TEST_F(CopyFixture, ACardThatCannotBePutBackIsToldToBeCopiedAgain)
     EXPECT_THAT(out.str(), HasSubstr("menu.dat could not be put back as it was: "));
     EXPECT_THAT(out.str(), HasSubstr("Insert it again and try again. This card's settings files no longer belong "
                                      "together; copy onto it again.\n"));
+}
+#endif
+
+TEST_F(CopyFixture, ACardFolderNamedInChineseIsCopiedOnto)
+{
+    const std::string card = folder.Path() + "/相机存储卡";
+    ASSERT_TRUE(fs::create_directory(fs::path(std::u8string(card.begin(), card.end()))));
+
+    const CliRun run = RunCliWith({"copy", source, card});
+
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+    for (const std::string name : {"menu.dat", "CFG.BIN"}) {
+        const Bytes expected = ReadRawFile(source + "/" + name);
+        EXPECT_EQ(ReadWholeFile(card + "/" + name, expected.size()), expected) << name;
+    }
 }
 
 TEST_F(CopyFixture, AMissingCardFolderIsNamedAsSuch)

@@ -108,7 +108,9 @@ TEST(Show, JsonIsStableForScripts)
     const CliRun run = RunCliWith({"show", "--json", "--model", "TC-580-4G", card});
 
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_THAT(run.out, HasSubstr("\"card\": \"" + card + "\""));
+    std::string cardInJson;  // a Windows path's backslashes are escaped
+    for (const char c : card) cardInJson += c == '\\' ? std::string("\\\\") : std::string(1, c);
+    EXPECT_THAT(run.out, HasSubstr("\"card\": \"" + cardInJson + "\""));
     EXPECT_THAT(run.out, HasSubstr("\"model\": {\"name\": \"TC-580-4G\", \"given\": true, \"candidates\": [\"TC-580-4G\"], "
                                    "\"files_disagree\": false}"));
     EXPECT_THAT(run.out, HasSubstr("{\"file\": \"menu.dat\", \"status\": \"shown\", \"size\": 68, \"settings\": ["));

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <cstring>
 #include <set>
 #include <string>
 
+#include "core/system_error_text.h"
 #include "pages/texts.h"
 
 namespace {
@@ -14,7 +14,8 @@ namespace {
 constexpr WriteFailure kEveryFailure[] = {
     WriteFailure::FileWriteProtected, WriteFailure::FolderWriteProtected, WriteFailure::NotARegularFile,
     WriteFailure::NoPermission,       WriteFailure::CardFull,             WriteFailure::ReadOnlyCard,
-    WriteFailure::CardRemoved,        WriteFailure::NotDurable,           WriteFailure::Other,
+    WriteFailure::CardRemoved,        WriteFailure::NotDurable,           WriteFailure::FileInUse,
+    WriteFailure::Other,
 };
 
 TEST(WriteFailureMessage, EveryReasonHasItsOwnMessageNamingTheFileInBothLanguages)
@@ -41,6 +42,15 @@ TEST(WriteFailureMessage, AnUnconfirmedWriteSaysTheFileMayNotBeOnTheCardYet)
     EXPECT_EQ(chinese.find("原有的设置未被改动"), std::string::npos) << chinese;
 }
 
+TEST(WriteFailureMessage, AFileInUseNamesTheOtherProgram)
+{
+    EXPECT_EQ(WriteFailureMessage({WriteFailure::FileInUse, 32, false}, "menu.dat", kEnglish),
+              "menu.dat was not written: another program is using the file. Close that program and try again. "
+              "The settings already on the card were not changed.");
+    EXPECT_EQ(WriteFailureReason({WriteFailure::FileInUse, 32, false}, "menu.dat", kChinese),
+              "未能写入 menu.dat：另一个程序正在使用该文件。请关闭该程序后重试。");
+}
+
 TEST(WriteFailureMessage, AFailedWriteSaysTheOldSettingsAreKept)
 {
     EXPECT_EQ(WriteFailureMessage({WriteFailure::FolderWriteProtected, EACCES, false}, "menu.dat", kEnglish),
@@ -54,7 +64,7 @@ TEST(WriteFailureMessage, AFailedWriteSaysTheOldSettingsAreKept)
 TEST(WriteFailureMessage, AnErrorWithoutAReasonOfItsOwnQuotesTheSystemAndSaysWhatToDo)
 {
     const WriteResult result{WriteFailure::Other, EXDEV, true};
-    const std::string system = std::strerror(EXDEV);
+    const std::string system = SystemErrorText(EXDEV);
     EXPECT_EQ(WriteFailureReason(result, "menu.dat", kEnglish),
               "menu.dat was not written: the system reported \"" + system + "\". Check the card and try again.");
     EXPECT_EQ(WriteFailureReason(result, "menu.dat", kChinese),

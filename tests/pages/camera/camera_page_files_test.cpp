@@ -227,6 +227,7 @@ TEST_F(CameraPageTest, AFolderThatCannotTakeTheFileIsSaidAndLeavesTheOldFile)
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2);
 }
 
+#if !defined(_WIN32)  // Linux's PATH_MAX; Windows writes such a folder through its long paths
 // A folder whose path leaves room for menu.dat but not for the temporary file beside it:
 // the write fails while the old file there stays readable. The page must neither report
 // that old file as generated nor replace the user's edits with it, and says why.
@@ -257,7 +258,9 @@ TEST_F(CameraPageTest, FailedWriteIsNotReportedThroughAnOlderFile)
     EXPECT_EQ(state.Menu.F2.CapMode, 1);
     EXPECT_EQ(FileBytes(deep / "menu.dat"), before);
 }
+#endif
 
+#if !defined(_WIN32)  // a full card is played with a POSIX file size limit
 // A card that takes only part of the file: the warning names the file and the reason,
 // and the earlier menu.dat stays whole.
 TEST_F(CameraPageTest, AWriteCutShortIsSaidWithItsReason)
@@ -278,6 +281,7 @@ TEST_F(CameraPageTest, AWriteCutShortIsSaidWithItsReason)
     EXPECT_EQ(FileBytes(fs::path(folder) / "menu.dat"), before);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
 }
+#endif
 
 TEST_F(CameraPageTest, BrowseSetsTheFolderUnlessCancelled)
 {

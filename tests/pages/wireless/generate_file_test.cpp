@@ -85,6 +85,7 @@ TEST_F(SendPageTest, RemoteIntervalZeroOnTc5804gIsStoredAsOff)
     EXPECT_EQ(file.byRemoteSwitch, 0);
 }
 
+#if !defined(_WIN32)  // a full card is played with a POSIX file size limit
 // A write that fails says why and leaves the card's file as it was; it is not read back,
 // which would find the file of the Generate before, stamped with the same second, and
 // report it as this one.
@@ -113,6 +114,7 @@ TEST_F(SendPageTest, FailedWriteKeepsTheEarlierFileAndSaysSo)
     // What the user entered is still there to generate again.
     EXPECT_EQ(state.sSendSet.bySendImgSize, 1);
 }
+#endif
 
 TEST_F(SendPageTest, UnwritableFolderIsReported)
 {
