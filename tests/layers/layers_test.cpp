@@ -26,13 +26,14 @@ const std::map<std::string, std::set<std::string>>& AllowedIncludes()
         {"platform", {}},
         {"platform/qt", {"platform"}},
         {"platform/headless", {"platform"}},
+        {"platform/win32", {"platform"}},
         {"resources/templates", {"platform"}},
         {"pages", {"core", "platform", "resources/templates"}},
         {"pages/main", kPageBase},
         {"pages/camera", kPageBase},
         {"pages/wireless", kPageBase},
         {"app", {"pages/main", "pages/camera", "pages/wireless", "pages", "core", "platform", "platform/qt",
-                 "resources/templates"}},
+                 "platform/win32", "resources/templates"}},
         // The command-line companion: the core, the pages' text tables for names and values,
         // and the windowing layer's Qt-free text and locale helpers.
         {"cli", {"pages/camera", "pages/wireless", "pages", "core", "platform", "resources/templates"}},
@@ -44,7 +45,7 @@ const std::map<std::string, std::set<std::string>>& AllowedIncludes()
 }
 
 // Folders whose code must stay free of Qt.
-const std::set<std::string> kQtFree = {"core", "platform", "platform/headless", "resources/templates", "pages",
+const std::set<std::string> kQtFree = {"core", "platform", "platform/headless", "platform/win32", "resources/templates", "pages",
                                        "pages/main", "pages/camera", "pages/wireless", "cli"};
 
 struct Include {
