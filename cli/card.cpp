@@ -6,8 +6,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include "cli/cli_texts.h"
+#include "cli/utf8_path.h"
 #include "core/core_dumps.h"
 #include "core/scramble.h"
 #include "core/system_error_text.h"
@@ -96,6 +99,20 @@ CardSettingsFile ReadSend(std::string_view folder, std::span<const CameraModel> 
 
 std::string CardFolderProblem(std::string_view folder, int language)
 {
+#if defined(_WIN32)
+    // A narrow path is in the system's code page there, not UTF-8: a Chinese folder name
+    // would not be found through stat().
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(PathFromUtf8(folder), error);
+    if (status.type() == std::filesystem::file_type::not_found) {
+        return std::string(cli_texts::kCardNoFolder.In(language));
+    }
+    if (!error && std::filesystem::is_directory(status)) return {};
+    if (!error) return std::string(cli_texts::kCardNotFolder.In(language));
+    if (error == std::errc::permission_denied) return std::string(cli_texts::kCardFolderNoPermission.In(language));
+    if (error == std::errc::filename_too_long) return std::string(cli_texts::kCardPathTooLong.In(language));
+    return Fill(cli_texts::kCardFolderUnusable.In(language), {error.message()});
+#else
     const std::string path(folder);
     struct stat status {};
     int errorNumber = 0;
@@ -116,6 +133,7 @@ std::string CardFolderProblem(std::string_view folder, int language)
     case ENAMETOOLONG: return std::string(cli_texts::kCardPathTooLong.In(language));
     default: return Fill(cli_texts::kCardFolderUnusable.In(language), {std::strerror(errorNumber)});
     }
+#endif
 }
 
 std::string CardFileProblemText(const CardFile& file, std::string_view expectedSizes, int language)

@@ -11,7 +11,8 @@ execute_process(COMMAND ${WINE_RUNNER} "${PROGRAM}" --lang en show "${windows_ca
                 OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
 file(REMOVE_RECURSE "${FOLDER}")
 string(FIND "${out}" "Card: ${windows_card}\n" named)
-string(FIND "${out}" "menu.dat: has 5 bytes" read)
+# A file that cannot be used is said on standard error.
+string(FIND "${err}" "menu.dat: has 5 bytes" read)
 if(named EQUAL -1 OR read EQUAL -1)
   message(FATAL_ERROR "trailcam-cli did not read ${windows_card} (status ${status}):\n${out}${err}")
 endif()
