@@ -6,6 +6,7 @@
 #include <cwchar>
 #include <string>
 
+#include "platform/terminal_text.h"
 #include "platform/win32/wide_text.h"
 
 namespace platform::win32 {
@@ -178,7 +179,9 @@ void Win32Host::Trace(std::string_view line)
 {
     wchar_t enabled[2] = {};
     if (GetEnvironmentVariableW(L"TRAILCAM_TRACE", enabled, 2) != 1 || enabled[0] != L'1') return;
-    std::fwrite(line.data(), 1, line.size(), stderr);
+    // Card text in a trace line must not steer the console it is read in.
+    const std::string safe = TerminalSafeLine(line);
+    std::fwrite(safe.data(), 1, safe.size(), stderr);
     std::fflush(stderr);
 }
 

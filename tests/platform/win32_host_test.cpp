@@ -132,6 +132,16 @@ TEST(Win32HostTest, TraceGoesToStandardErrorOnlyWhenAsked)
     SetEnvironmentVariableW(L"TRAILCAM_TRACE", nullptr);
 }
 
+TEST(Win32HostTest, TraceWritesOutControlCharactersOfCardText)
+{
+    Win32Host host{GetModuleHandleW(nullptr)};
+    SetEnvironmentVariableW(L"TRAILCAM_TRACE", L"1");
+    ::testing::internal::CaptureStderr();
+    host.Trace("APN \x1b]52;c;aGk=\x07\n");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "APN \\x1b]52;c;aGk=\\x07\n");
+    SetEnvironmentVariableW(L"TRAILCAM_TRACE", nullptr);
+}
+
 }  // namespace
 
 namespace {
